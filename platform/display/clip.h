@@ -36,6 +36,10 @@ class Clip : public Container {
 
   const TimelinePtr& timeline() const { return timeline_; }
 
+  // Called after the clip has come to a different frame, by playing or by any goto, once its
+  // children show that frame.
+  std::function<void(int frame)> frameChanged;
+
  protected:
   void childRemoved(const DisplayObject* child) override;
 

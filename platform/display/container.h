@@ -38,7 +38,7 @@ class Container : public DisplayObject {
   Container* asContainer() override { return this; }
 
  protected:
-  // Called after a child was added or removed (clips keep their timeline bookkeeping here).
+  // Called after a child was removed, by any means (clips keep their timeline bookkeeping here).
   virtual void childRemoved(const DisplayObject*) {}
 
  private:

@@ -43,6 +43,9 @@ class Input {
   double tapSlop = 12;  // pixels
 
  private:
+  // Ends the touch; when it was a tap, delivers it and returns the name of the object that
+  // took it.
+  std::optional<std::string> endTouch(Point p, double t);
   std::optional<std::string> deliverTap(Point p, const DisplayPtr& downTarget);
 
   std::shared_ptr<Container> root_;
@@ -51,7 +54,9 @@ class Input {
   bool isDown_ = false;
   Point downAt_;
   std::weak_ptr<DisplayObject> downTarget_;
-  bool moved_ = false;
+  bool moved_ = false;    // went further than tapSlop from where it went down
+  bool blocked_ = false;  // a handler swallowed taps during this touch
+  Point lastAt_;
 };
 
 }  // namespace hh

@@ -1,0 +1,131 @@
+#include "app/settings.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <toml++/toml.h>
+
+
+namespace hh {
+namespace {
+
+bool isWebAddress(const std::string& s) {
+  auto starts = [&](const char* p) { return s.rfind(p, 0) == 0; };
+  if (!starts("https://") && !starts("http://")) return false;
+  for (unsigned char c : s)
+    if (c <= 0x20 || c == 0x7f) return false;
+  return s.find("://") + 3 < s.size();
+}
+
+bool isMailAddress(const std::string& s) {
+  auto at = s.find('@');
+  if (at == std::string::npos || at == 0 || at + 1 >= s.size() || s.find('@', at + 1) != s.npos)
+    return false;
+  for (unsigned char c : s)
+    if (!(std::isalnum(c) || c == '@' || c == '.' || c == '-' || c == '_' || c == '+'))
+      return false;
+  return true;
+}
+
+bool isAnalyticsKey(const std::string& s) {
+  if (s.size() != 20) return false;
+  for (char c : s)
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+struct Key {
+  const char* name;
+  const char* form;
+  bool (*valid)(const std::string&);
+  std::string Settings::*field;
+};
+
+const Key kTextKeys[] = {
+    {"analytics_key", "20 upper-case letters and digits", isAnalyticsKey, &Settings::analytics_key},
+    {"social_page", "an http:// or https:// address", isWebAddress, &Settings::social_page},
+    {"support_email", "an e-mail address such as name@example.org", isMailAddress,
+     &Settings::support_email},
+    {"analytics_log", "a file path", [](const std::string& s) { return !s.empty(); },
+     &Settings::analytics_log},
+};
+
+std::string fail(const std::string& file, const std::string& key, const std::string& what) {
+  return "settings " + file + ": " + key + ": " + what;
+}
+
+}  // namespace
+
+SettingsResult parseSettings(const std::string& text, const std::string& file) {
+  SettingsResult r;
+  r.file = file;
+  toml::table table;
+  try {
+    table = toml::parse(text, file);
+  } catch (const toml::parse_error& e) {
+    std::ostringstream msg;
+    msg << "settings " << file << ":" << e.source().begin.line << ": not valid TOML: "
+        << e.description();
+    r.error = msg.str();
+    return r;
+  }
+  for (auto&& [k, node] : table) {
+    std::string key(k.str());
+    bool known = false;
+    for (const Key& spec : kTextKeys) {
+      if (key != spec.name) continue;
+      known = true;
+      auto value = node.value<std::string>();
+      if (!node.is_string() || !value || !spec.valid(*value)) {
+        r.error = fail(file, key, std::string("expected ") + spec.form);
+        return r;
+      }
+      r.settings.*spec.field = *value;
+    }
+    if (key == "audio_latency_ms") {
+      known = true;
+      auto ms = node.value<double>();
+      if (!(node.is_integer() || node.is_floating_point()) || !ms || *ms < 0 || *ms > 1000) {
+        r.error = fail(file, key, "expected a number of milliseconds from 0 to 1000");
+        return r;
+      }
+      r.settings.audio_latency_ms = *ms;
+    }
+    if (!known) {
+      r.error = fail(file, key,
+                     "unknown setting (known: analytics_key, social_page, support_email, "
+                     "analytics_log, audio_latency_ms)");
+      return r;
+    }
+  }
+  return r;
+}
+
+std::string userSettingsPath() {
+  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x)
+    return std::string(x) + "/hollyhop/settings.toml";
+  if (const char* h = std::getenv("HOME"); h && *h)
+    return std::string(h) + "/.config/hollyhop/settings.toml";
+  return "";
+}
+
+SettingsResult loadSettings(const std::string& path) {
+  std::string file = path;
+  if (file.empty()) {
+    file = userSettingsPath();
+    if (file.empty() || !std::ifstream(file)) return SettingsResult{};  // built-in defaults
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    SettingsResult r;
+    r.file = file;
+    r.error = "settings " + file + ": cannot be read";
+    return r;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseSettings(text.str(), file);
+}
+
+}  // namespace hh

@@ -1,0 +1,36 @@
+// The app's settings: a TOML file given on the command line, else the one in the user's
+// config folder, else the built-in defaults.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace hh {
+
+struct Settings {
+  // The analytics service key: 20 upper-case letters and digits. Empty: no key configured.
+  std::string analytics_key;
+  // The maker's page on a social network (an http or https address).
+  std::string social_page = "https://www.facebook.com/hollyhopapp";
+  // Where the support e-mail goes.
+  std::string support_email = "support@hollyhop.app";
+  // When set, analytics events are also appended to this JSON Lines file.
+  std::string analytics_log;
+  // Output latency (ms) the audio clock subtracts on top of what the audio device reports.
+  double audio_latency_ms = 0;
+};
+
+struct SettingsResult {
+  Settings settings;
+  std::string file;   // the file read ("" when the defaults were used)
+  std::string error;  // non-empty: start-up stops with this message
+};
+
+// Parses TOML text; `file` names it in messages.
+SettingsResult parseSettings(const std::string& text, const std::string& file);
+// Reads `path`, or (when empty) the user's config file if there is one, else the defaults.
+SettingsResult loadSettings(const std::string& path);
+// $XDG_CONFIG_HOME/hollyhop/settings.toml, else ~/.config/hollyhop/settings.toml.
+std::string userSettingsPath();
+
+}  // namespace hh

@@ -1,0 +1,149 @@
+// The headless command line as outside users see it: exit statuses, standard error, the trace.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+  std::vector<json> trace() const {
+    std::vector<json> events;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line)) events.push_back(json::parse(line));  // throws if not JSON
+    return events;
+  }
+};
+
+class HeadlessCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("hh_cli_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string write(const std::string& name, const std::string& text) {
+    auto p = dir / name;
+    std::ofstream(p) << text;
+    return p.string();
+  }
+  static std::string read(const fs::path& p) {
+    std::ifstream in(p);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // Runs hollyhop with these arguments and this standard input; HOME points into the test's
+  // folder so that no user settings file is read.
+  Result run(const std::string& args, const std::string& input = "") {
+    auto in = write("stdin.txt", input);
+    std::string cmd = "HOME=" + dir.string() + " XDG_CONFIG_HOME= " HH_HOLLYHOP_BIN " " + args +
+                      " <" + in + " >" + (dir / "out").string() + " 2>" + (dir / "err").string();
+    int rc = std::system(cmd.c_str());
+    Result r;
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.out = read(dir / "out");
+    r.err = read(dir / "err");
+    return r;
+  }
+  static int lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+  fs::path dir;
+};
+
+TEST_F(HeadlessCli, ScriptFromStdinTracesTheTap) {
+  auto r = run("--headless --script - --trace -", "wait 1\ntapxy 10 10\nquit\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto events = r.trace();
+  auto tap = std::find_if(events.begin(), events.end(), [](auto& e) { return e["ev"] == "tap"; });
+  ASSERT_NE(tap, events.end()) << r.out;
+  EXPECT_DOUBLE_EQ((*tap)["t"].get<double>(), 1.0);
+  EXPECT_EQ((*tap)["x"], 10);
+  EXPECT_EQ((*tap)["y"], 10);
+  EXPECT_TRUE((*tap)["target"].is_null());
+  EXPECT_EQ(events.back()["ev"], "quit");
+  EXPECT_EQ(r.out.rfind("{\"t\":", 0), 0u) << "events start with t, then ev";
+}
+
+TEST_F(HeadlessCli, TappingANameNothingHasFailsTheStep) {
+  auto r = run("--headless --script - --trace -", "wait 0.5\ntap noSuchButton\nwait 5\n");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(lines(r.err), 1) << r.err;
+  EXPECT_NE(r.err.find("noSuchButton"), std::string::npos);
+  EXPECT_NE(r.err.find(":2:"), std::string::npos) << "names the script line: " << r.err;
+  auto events = r.trace();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back()["ev"], "error");
+  EXPECT_NE(events.back()["message"].get<std::string>().find("noSuchButton"), std::string::npos);
+  EXPECT_DOUBLE_EQ(events.back()["t"].get<double>(), 0.5) << "the run ends at the failed step";
+}
+
+TEST_F(HeadlessCli, WaitforTimeoutIsAFailedStep) {
+  auto r = run("--headless --script - --trace -", "waitfor ev=screen name=nowhere timeout=2\n");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(lines(r.err), 1);
+  auto events = r.trace();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back()["ev"], "error");
+  EXPECT_DOUBLE_EQ(events.back()["t"].get<double>(), 2.0);
+}
+
+TEST_F(HeadlessCli, MalformedSettingsExitTwoNamingTheKey) {
+  auto s = write("bad.toml", "support_email = \"not an address\"\n");
+  auto r = run("--headless --settings " + s + " --script - ", "quit\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(lines(r.err), 1);
+  EXPECT_NE(r.err.find("support_email"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("bad.toml"), std::string::npos) << r.err;
+}
+
+TEST_F(HeadlessCli, BadArgumentsAndScriptsExitTwo) {
+  struct Case {
+    std::string args, input, mentions;
+  };
+  const std::vector<Case> cases = {
+      {"--headless --size huge", "", "--size"},
+      {"--headless --script -", "jump 3\n", "jump"},
+      {"--headless --script -", "wait soon\n", ":1:"},
+      {"--headless --script /nonexistent/s.txt", "", "/nonexistent/s.txt"},
+      {"--headless --trace /nonexistent/dir/t.jsonl --script -", "quit\n", "t.jsonl"},
+  };
+  for (const auto& c : cases) {
+    auto r = run(c.args, c.input);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_EQ(lines(r.err), 1) << c.args << ": " << r.err;
+    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(HeadlessCli, ScreenshotWritesAPng) {
+  auto png = (dir / "shot.png").string();
+  auto r = run("--headless --size 320x200 --script -", "wait 0.1\nscreenshot " + png + "\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string bytes = read(png);
+  ASSERT_GE(bytes.size(), 8u);
+  EXPECT_EQ(bytes.substr(1, 3), "PNG");
+}
+
+TEST_F(HeadlessCli, VersionAndHelp) {
+  auto v = run("--version");
+  EXPECT_EQ(v.status, 0);
+  EXPECT_EQ(v.out.rfind("hollyhop ", 0), 0u);
+  auto h = run("--help");
+  EXPECT_EQ(h.status, 0);
+  EXPECT_NE(h.out.find("--headless"), std::string::npos);
+}
+
+}  // namespace
