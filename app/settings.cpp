@@ -6,27 +6,19 @@
 #include <sstream>
 #include <toml++/toml.h>
 
+#include "platform/services/address_opener.h"
+
 
 namespace hh {
 namespace {
 
 bool isWebAddress(const std::string& s) {
-  auto starts = [&](const char* p) { return s.rfind(p, 0) == 0; };
-  if (!starts("https://") && !starts("http://")) return false;
-  for (unsigned char c : s)
-    if (c <= 0x20 || c == 0x7f) return false;
-  return s.find("://") + 3 < s.size();
+  auto lower = s.substr(0, 8);
+  for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return isOpenableAddress(s) && (lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0);
 }
 
-bool isMailAddress(const std::string& s) {
-  auto at = s.find('@');
-  if (at == std::string::npos || at == 0 || at + 1 >= s.size() || s.find('@', at + 1) != s.npos)
-    return false;
-  for (unsigned char c : s)
-    if (!(std::isalnum(c) || c == '@' || c == '.' || c == '-' || c == '_' || c == '+'))
-      return false;
-  return true;
-}
+bool isMailAddress(const std::string& s) { return isPlainMailAddress(s); }
 
 bool isAnalyticsKey(const std::string& s) {
   if (s.size() != 20) return false;

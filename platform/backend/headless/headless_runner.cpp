@@ -55,6 +55,7 @@ class Run {
     services_.immersiveWidth = cfg.immersiveWidth;
     services_.immersiveHeight = cfg.immersiveHeight;
     analytics_.logFile = cfg.analyticsLog;
+    analytics_.clock = [this] { return loop_.now(); };
     loop_.setRoot(root_);
   }
 

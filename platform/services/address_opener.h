@@ -1,0 +1,44 @@
+// Hands web and mail addresses to the system's browser or mail client. Only http://,
+// https:// and mailto: addresses (scheme in any case) made of printable ASCII without spaces
+// are opened; anything else is refused: nothing opened, nothing traced. Every opened address
+// is recorded in `opened` and reported as an `open` trace event.
+//
+// In system mode the address goes to `xdg-open` as its one argument, started directly (never
+// through a shell) and not waited for; finished openers are reaped without blocking on later
+// calls and on destruction. Whether a browser or mail client was found is not reported: the
+// address counts as opened once handed over.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "platform/services/mailto.h"
+
+namespace hh {
+
+// True for the addresses AddressOpener opens.
+bool isOpenableAddress(std::string_view url);
+
+class AddressOpener {
+ public:
+  enum class Mode { traceOnly, system };
+  explicit AddressOpener(Mode mode);
+  ~AddressOpener();
+  AddressOpener(const AddressOpener&) = delete;
+  AddressOpener& operator=(const AddressOpener&) = delete;
+
+  // Returns whether the address was accepted (and opened).
+  bool open(const std::string& url);
+
+  std::vector<std::string> opened;
+  const Mode mode;
+
+ private:
+  void reap();
+  std::vector<pid_t> children_;  // started openers not yet reaped
+};
+
+}  // namespace hh
