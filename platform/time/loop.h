@@ -50,14 +50,15 @@ class Loop {
   std::size_t frameListenerCount() const;
 
   // Repeating timers: fn runs every `interval` seconds from now (first after one interval),
-  // `repeat` times (0: until removed).
+  // `repeat` times (0: until removed). Intervals under 1 ms count as 1 ms.
   Handle addTimer(double interval, std::function<void()> fn, int repeat = 0);
   Handle addTimer(std::weak_ptr<const void> owner, double interval, std::function<void()> fn,
                   int repeat = 0);
   void removeTimer(Handle h);
   std::size_t timerCount() const;
 
-  // One-shot callback at an absolute loop time (tween completions, headless sound ends).
+  // One-shot callback at an absolute loop time (tween completions, headless sound ends); a
+  // time already past is delivered now.
   enum class Kind { frame = 0, timer = 1, tween = 2, notify = 3, input = 4, focus = 5 };
   Handle at(double time, Kind kind, std::function<void()> fn);
   void cancel(Handle h);
