@@ -1,0 +1,141 @@
+#include "platform/render/picture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "platform/render/shape_draw.h"
+
+namespace hh {
+namespace {
+
+// Larger pictures (a far zoom) are drawn as vectors rather than kept as huge images.
+constexpr double kMaxPixels = 16.0 * 1024 * 1024;
+
+// Whole device pixels for a finite coordinate within a sane range.
+bool wholePixel(double v, double& out) {
+  if (!std::isfinite(v) || std::abs(v) > 1e9) return false;
+  out = std::round(v);
+  return true;
+}
+
+}  // namespace
+
+PictureCache::~PictureCache() {
+  for (auto& [key, e] : entries_) {
+    if (e.image) cairo_surface_destroy(e.image);
+  }
+}
+
+bool PictureCache::draw(cairo_t* cr, const ShapeDataPtr& data, double alpha) {
+  if (!data || data->bounds.empty) return false;
+  // Images are kept in device pixels; a target with its own device scale gets vectors.
+  double deviceX = 1, deviceY = 1;
+  cairo_surface_get_device_scale(cairo_get_target(cr), &deviceX, &deviceY);
+  if (deviceX != 1 || deviceY != 1) return false;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (std::abs(m.xy) > 1e-9 || std::abs(m.yx) > 1e-9) return false;  // rotated or skewed
+  double qx = std::round(m.xx * kScaleSteps), qy = std::round(m.yy * kScaleSteps);
+  double ox, oy;
+  if (!std::isfinite(qx) || !std::isfinite(qy) || qx == 0 || qy == 0 || std::abs(qx) > 1e12 ||
+      std::abs(qy) > 1e12 || !wholePixel(m.x0, ox) || !wholePixel(m.y0, oy)) {
+    return false;
+  }
+
+  Key key{data.get(), std::int64_t(qx), std::int64_t(qy)};
+  auto [it, fresh] = entries_.try_emplace(key);
+  if (!fresh && it->second.data.lock() != data) {
+    // Another picture now lives at a dropped one's address.
+    drop(it);
+    it = entries_.try_emplace(key).first;
+    fresh = true;
+  }
+  Entry& entry = it->second;
+  if (fresh) {
+    entry.data = data;
+    entry.lastUsed = frame_;
+    return false;
+  }
+  if (!entry.image) {
+    // Seen before, but only in this frame: not settled yet.
+    if (entry.lastUsed == frame_ || !rasterize(*data, key, entry)) {
+      entry.lastUsed = frame_;
+      return false;
+    }
+  }
+  entry.lastUsed = frame_;
+
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, entry.image, ox + entry.left, oy + entry.top);
+  if (alpha < 1) {
+    cairo_paint_with_alpha(cr, alpha);
+  } else {
+    cairo_paint(cr);
+  }
+  cairo_restore(cr);
+  return true;
+}
+
+bool PictureCache::rasterize(const ShapeData& data, const Key& key, Entry& e) {
+  double sx = double(key.sx) / kScaleSteps, sy = double(key.sy) / kScaleSteps;
+  const Rect& b = data.bounds;
+  // One spare pixel on each side for the anti-aliased edges.
+  double x0 = sx * b.x, x1 = sx * b.right(), y0 = sy * b.y, y1 = sy * b.bottom();
+  double left = std::floor(std::min(x0, x1)) - 1, right = std::ceil(std::max(x0, x1)) + 1;
+  double top = std::floor(std::min(y0, y1)) - 1, bottom = std::ceil(std::max(y0, y1)) + 1;
+  double w = right - left, h = bottom - top;
+  if (!std::isfinite(w * h) || w * h > kMaxPixels) return false;
+
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h));
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(image);
+    return false;
+  }
+  cairo_t* cr = cairo_create(image);
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, sx, 0, 0, sy, -left, -top);
+  cairo_set_matrix(cr, &m);
+  drawShapeData(cr, data, 1);
+  cairo_destroy(cr);
+  cairo_surface_flush(image);
+
+  e.image = image;
+  e.left = int(left);
+  e.top = int(top);
+  e.bytes = std::size_t(cairo_image_surface_get_stride(image)) * std::size_t(h);
+  bytes_ += e.bytes;
+  // Over budget: the longest unused images go first (never the one just made).
+  while (bytes_ > kMaxBytes) {
+    auto oldest = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      if (!it->second.image || &it->second == &e) continue;
+      if (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+    }
+    if (oldest == entries_.end()) break;
+    drop(oldest);
+  }
+  return true;
+}
+
+void PictureCache::drop(std::map<Key, Entry>::iterator it) {
+  if (it->second.image) {
+    cairo_surface_destroy(it->second.image);
+    bytes_ -= it->second.bytes;
+  }
+  entries_.erase(it);
+}
+
+void PictureCache::endFrame() {
+  ++frame_;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    auto next = std::next(it);
+    // A first sighting that was not followed up at once was a passing scale.
+    std::int64_t keep = it->second.image ? kKeepFrames : 2;
+    if (frame_ - it->second.lastUsed > keep || it->second.data.expired()) drop(it);
+    it = next;
+  }
+}
+
+}  // namespace hh

@@ -1,0 +1,43 @@
+// Draws a display tree into a cairo context: child order, visibility, transforms, opacity
+// and masks, with the leaves' vector art, rectangles and text.
+#pragma once
+
+#include <cairo.h>
+
+#include <unordered_set>
+
+#include "platform/display/container.h"
+#include "platform/display/shape.h"
+#include "platform/render/picture_cache.h"
+
+namespace hh {
+
+// Keep one renderer for a display: it holds the picture cache from frame to frame.
+class Renderer {
+ public:
+  // Composite pictures that keep their scale from cached images (see PictureCache); off,
+  // every picture is drawn as vectors.
+  bool cachePictures = true;
+
+  // Draws `root` over what `cr` holds, in the context's current user space taken as display
+  // space (a root with a parent is placed as it sits on the display).
+  void draw(const Container& root, cairo_t* cr);
+
+  // A whole frame: `surface` cleared to `background`, then the tree.
+  void drawFrame(const Container& root, cairo_surface_t* surface, Rgba background);
+
+ private:
+  void drawObject(const DisplayObject& o, cairo_t* cr);
+  void drawContent(const DisplayObject& o, cairo_t* cr, double alpha);
+  void collectMasks(const DisplayObject& o);
+
+  // Objects serving as masks in this frame: they shape others and are not drawn themselves.
+  std::unordered_set<const DisplayObject*> masks_;
+  cairo_matrix_t display_{};
+  PictureCache pictures_;
+};
+
+// One frame into a surface with a renderer of its own.
+void renderTo(const Container& root, cairo_surface_t* surface, Rgba background);
+
+}  // namespace hh

@@ -1,0 +1,163 @@
+#include <cairo-ft.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/display/container.h"
+#include "platform/render/fonts.h"
+#include "tests/platform/render/canvas.h"
+
+namespace hh::test {
+namespace {
+
+const char* kRegular = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
+const char* kBold = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf";
+
+std::vector<std::uint8_t> bytesOf(const char* path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::vector<std::uint8_t> bytes(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
+// Font1 with both faces, Plain with only its regular one, Heavy with only its bold one.
+void registerFonts() {
+  static bool done = [] {
+    std::string err;
+    EXPECT_TRUE(registerFont("Font1", false, bytesOf(kRegular), &err)) << err;
+    EXPECT_TRUE(registerFont("Font1", true, bytesOf(kBold), &err)) << err;
+    EXPECT_TRUE(registerFont("Plain", false, bytesOf(kRegular), &err)) << err;
+    EXPECT_TRUE(registerFont("Heavy", true, bytesOf(kBold), &err)) << err;
+    return true;
+  }();
+  (void)done;
+}
+
+// Where a rendered text field left ink (pixels clearly darker than the white background).
+struct Ink {
+  int count = 0;
+  int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;  // inclusive pixel columns/rows
+  Rgba darkest = kWhite;
+};
+
+Ink inkOf(Canvas& c, int rows = -1) {
+  Ink ink;
+  int darkest = 3 * 255;
+  for (int y = 0; y < (rows < 0 ? c.height() : rows); ++y) {
+    for (int x = 0; x < c.width(); ++x) {
+      Rgba p = c.at(x, y);
+      int sum = int(p >> 24) + int((p >> 16) & 0xff) + int((p >> 8) & 0xff);
+      if (sum > 3 * 255 - 60) continue;
+      ++ink.count;
+      ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+      ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+      if (sum < darkest) darkest = sum, ink.darkest = p;
+    }
+  }
+  return ink;
+}
+
+std::shared_ptr<TextField> field(const std::string& text, const std::string& font, bool bold,
+                                 Rgba color = kBlack) {
+  auto f = std::make_shared<TextField>();
+  f->setText(text);
+  f->format = TextFormat{font, 20, bold, color};
+  return f;
+}
+
+TEST(Fonts, BadBytesAreRefusedWithAReason) {
+  std::vector<std::uint8_t> truncated = bytesOf(kRegular);
+  truncated.resize(64);
+  const std::vector<std::uint8_t> cases[] = {
+      {}, {'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'}, truncated};
+  for (const auto& bytes : cases) {
+    std::string err;
+    EXPECT_FALSE(registerFont("Broken", false, bytes, &err)) << bytes.size();
+    EXPECT_NE(err.find("Broken"), std::string::npos) << err;
+    EXPECT_FALSE(registerFont("Broken", false, bytes, nullptr));
+  }
+  // Nothing of the refused face was kept: the name falls back to another face.
+  registerFonts();
+  EXPECT_EQ(fontFace("Broken", false), fontFace("Font1", false));
+}
+
+TEST(Fonts, LookupFallsBackToEmboldenedThenAnyFace) {
+  registerFonts();
+  cairo_font_face_t* regular = fontFace("Font1", false);
+  EXPECT_NE(fontFace("Font1", true), regular);
+  EXPECT_NE(fontFace("Plain", true), fontFace("Plain", false));
+  EXPECT_EQ(fontFace("Heavy", false), fontFace("Heavy", true));
+  EXPECT_EQ(cairo_font_face_get_type(fontFace("Unknown", false)), CAIRO_FONT_TYPE_FT);
+  EXPECT_EQ(cairo_font_face_get_type(fontFace("Unknown", true)), CAIRO_FONT_TYPE_FT);
+  EXPECT_NE(fontFace("Unknown", true), fontFace("Unknown", false));
+}
+
+// The drawn glyphs stay inside the bounds the measurer reports, fill most of them, and take
+// the format's colour; at any scale, and for the real and the emboldened bold.
+TEST(TextDrawing, InkStaysInsideTheMeasuredBounds) {
+  registerFonts();
+  struct Case {
+    const char* font;
+    bool bold;
+    double scale;
+  };
+  for (Case k : {Case{"Font1", false, 1}, {"Font1", true, 2.5}, {"Plain", true, 1.5}}) {
+    Container root;
+    auto f = field("Hello, jolly gy!", k.font, k.bold, 0x2040c0ff);
+    f->x = 6.3, f->y = 4.6, f->scaleX = f->scaleY = k.scale;
+    root.addChild(f);
+    TextField::Metrics m = measureText(f->text(), f->format);
+    ASSERT_GT(m.width, 0);
+    EXPECT_DOUBLE_EQ(f->localBounds().w, m.width);  // the measurer is the installed one
+    EXPECT_DOUBLE_EQ(f->localBounds().h, m.height);
+
+    Canvas c(int(f->width()) + 20, int(f->height()) + 20);
+    c.render(root);
+    Ink ink = inkOf(c);
+    Rect b = f->boundsIn(nullptr);
+    std::string what = std::string(k.font) + (k.bold ? " bold x" : " x") + std::to_string(k.scale);
+    ASSERT_GT(ink.count, 100) << what;
+    EXPECT_GE(ink.left, int(std::floor(b.x))) << what;
+    EXPECT_GE(ink.top, int(std::floor(b.y))) << what;
+    EXPECT_LT(ink.right, int(std::ceil(b.right()))) << what;
+    EXPECT_LT(ink.bottom, int(std::ceil(b.bottom()))) << what;
+    // The box is not much wider or taller than the ink.
+    double slack = f->format.size * k.scale * 0.25;
+    EXPECT_LT(b.right() - ink.right, slack) << what;
+    EXPECT_LT(ink.left - b.x, slack) << what;
+    EXPECT_LT(b.bottom() - ink.bottom, slack) << what;
+    EXPECT_TRUE(colorNear(ink.darkest, 0x2040c0ff, 8)) << what;
+  }
+}
+
+TEST(TextDrawing, BoldDrawsHeavierThanRegular) {
+  registerFonts();
+  auto inkFor = [](const std::string& font, bool bold) {
+    Container root;
+    root.addChild(field("Merry Christmas", font, bold));
+    Canvas c(220, 40);
+    c.render(root);
+    return inkOf(c).count;
+  };
+  EXPECT_GT(inkFor("Font1", true), inkFor("Font1", false) * 11 / 10);
+  EXPECT_GT(inkFor("Plain", true), inkFor("Plain", false) * 11 / 10);
+}
+
+// cairo refuses malformed UTF-8 by failing the whole context; such text must neither break
+// the frame nor its own measuring.
+TEST(TextDrawing, MalformedUtf8BreaksNothing) {
+  registerFonts();
+  Container root;
+  auto bad = field("ok \xff\xc3 \xed\xa0\x80!", "Font1", false);
+  root.addChild(bad);
+  root.addChild(rect(0, 30, 10, 10, kRed));
+  Canvas c(120, 40);
+  c.render(root);
+  EXPECT_TRUE(colorNear(c.at(5, 35), kRed));
+  EXPECT_GT(inkOf(c, 30).count, 50);
+  EXPECT_GT(bad->width(), measureText("ok !", bad->format).width);
+}
+
+}  // namespace
+}  // namespace hh::test
