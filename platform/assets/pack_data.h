@@ -42,22 +42,24 @@ struct RectDef {
 };
 
 struct SymbolDef {
-  enum Kind { shape, clip, text, rect, sound, font } kind = shape;
+  // Scoped: the members below share the names of the kinds.
+  enum class Kind { shape, clip, text, rect, sound, font } kind = Kind::shape;
   std::string name;
-  ShapeData shapeData;  // shape
-  ClipDef clip;         // clip
-  TextDef text;         // text
-  RectDef rect;         // rect
-  std::string blob;     // sound, font: the blob holding the Ogg Vorbis or TrueType bytes
-  bool stream = false;  // sound: a long recording, decoded while it plays
-  bool bold = false;    // font: the bold face
+  ShapeData shapeData;   // shape
+  ClipDef clip;          // clip
+  TextDef text;          // text
+  RectDef rect;          // rect
+  std::string blob;      // sound, font: the blob holding the Ogg Vorbis or TrueType bytes
+  bool stream = false;   // sound: a long recording, decoded while it plays
+  bool bold = false;     // font: the bold face
+  std::string fontName;  // font: the face name text formats use ("": the symbol's name)
 };
 
 struct PackData {
   int version = 1;
-  double fps = 24;                  // the movie frame rate (library packs)
-  std::string movie;                // scene-movie packs: the movie's name; "" for the library
-  std::string rootSymbol;           // scene-movie packs: the symbol of the movie's root clip
+  double fps = 24;         // the movie frame rate (library packs)
+  std::string movie;       // scene-movie packs: the movie's name; "" for the library
+  std::string rootSymbol;  // scene-movie packs: the symbol of the movie's root clip
   std::vector<SymbolDef> symbols;
   std::map<std::string, std::vector<std::uint8_t>> blobs;
 };

@@ -7,7 +7,9 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <thread>
 
+#include "platform/assets/movie_loader.h"
 #include "platform/backend/headless/scenario.h"
 #include "platform/backend/headless/trace_match.h"
 #include "platform/display/hit_test.h"
@@ -126,6 +128,12 @@ class Run {
   bool runUntil(double deadline, const std::function<bool()>& done) {
     while (!services_.quitRequested) {
       if (done()) return true;
+      if (movieLoadsInFlight() > 0) {
+        // A scene movie is being read on its own thread: hold the virtual clock until its
+        // completion has been delivered, so loads land at the same virtual time in every run.
+        if (!loop_.step(loop_.now())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        continue;
+      }
       if (!loop_.step(deadline)) {
         if (deadline != std::numeric_limits<double>::infinity()) loop_.advanceTo(deadline);
         return done();
