@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/assets/symbol_space.h"
 #include "platform/audio/mixer.h"
 #include "platform/display/container.h"
 #include "platform/display/input.h"
@@ -24,6 +25,8 @@ struct PlatformContext {
   AddressOpener& opener;
   Random& random;
   std::shared_ptr<Container> root;  // the display root: unscaled, origin top-left
+  SymbolSpace* symbols = nullptr;   // the library's symbols, and loaded scene movies' too
+  std::string assetsDir;            // where the scene movies are read from
 };
 
 // What a backend runs: builds the app on the context (and keeps it alive) when called.

@@ -19,6 +19,7 @@ struct HeadlessConfig {
   std::string script;                      // --script ("" : none, "-" : standard input)
   std::string trace;                       // --trace ("" : none, "-" : standard output)
   std::string analyticsLog;                // from the settings
+  std::string assetsDir;                   // the generated packs ("" : run without a library)
 };
 
 }  // namespace hh

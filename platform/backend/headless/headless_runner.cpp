@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/assets/movie_loader.h"
+#include "platform/backend/common/open_library.h"
 #include "platform/backend/headless/scenario.h"
 #include "platform/backend/headless/trace_match.h"
 #include "platform/display/hit_test.h"
@@ -18,7 +19,6 @@
 namespace hh {
 namespace {
 
-constexpr double kFps = 24;
 
 bool readAll(const std::string& path, std::string& out) {
   if (path == "-") {
@@ -38,15 +38,16 @@ bool readAll(const std::string& path, std::string& out) {
 // One headless run: the platform pieces, the app on them, and the scenario's steps.
 class Run {
  public:
-  explicit Run(const HeadlessConfig& cfg)
+  Run(const HeadlessConfig& cfg, SymbolSpace& symbols, double fps)
       : cfg_(cfg),
-        loop_(kFps),
+        loop_(fps),
         mixer_(loop_, Mixer::Clock::virtualTime),
         root_(std::make_shared<Container>()),
         input_(root_),
         opener_(AddressOpener::Mode::traceOnly),
         random_(cfg.seed),
-        ctx_{loop_, mixer_, services_, input_, analytics_, opener_, random_, root_} {
+        ctx_{loop_, mixer_, services_, input_, analytics_, opener_, random_, root_, &symbols,
+             cfg.assetsDir} {
     services_.platform = cfg.platform;
     services_.arch = cfg.arch.empty() ? buildArch() : cfg.arch;
     services_.resolutionX = cfg.resolutionX ? cfg.resolutionX : cfg.width;
@@ -170,7 +171,7 @@ class Run {
         return "";
       case Step::drag: {
         // The finger moves once per display frame, as a real finger's events would come.
-        int moves = std::max(1, static_cast<int>(std::ceil(step.seconds * kFps)));
+        int moves = std::max(1, static_cast<int>(std::ceil(step.seconds * loop_.fps())));
         input_.down(Point{step.x1, step.y1}, t0);
         for (int i = 1; i <= moves && !services_.quitRequested; ++i) {
           double f = static_cast<double>(i) / moves;
@@ -221,7 +222,16 @@ class Run {
 }  // namespace
 
 int runHeadless(const HeadlessConfig& config, const AppFactory& app) {
-  Run run(config);
+  SymbolSpace symbols;
+  double fps = 24;
+  if (!config.assetsDir.empty()) {
+    std::string error;
+    if (!openLibrary(config.assetsDir, symbols, fps, error)) {
+      std::cerr << "hollyhop: " << error << "\n";
+      return exitAssetFailed;
+    }
+  }
+  Run run(config, symbols, fps);
   return run.start(app);
 }
 
