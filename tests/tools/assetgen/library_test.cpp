@@ -1,0 +1,86 @@
+// The generated library as a whole: deterministic, complete and readable by the app.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/assets/pack_io.h"
+#include "tests/tools/assetgen/fixture.h"
+#include "tools/assetgen/generate.h"
+
+namespace hh {
+namespace {
+
+const kit::PackBuilder& library() {
+  static kit::PackBuilder pb;
+  static const bool built = (generate(pb, test::sourceDir() + "/assets", kDefaultFontPath), true);
+  (void)built;
+  return pb;
+}
+
+TEST(Library, SameSourcesGiveTheSameBytes) {
+  kit::PackBuilder again;
+  generate(again, test::sourceDir() + "/assets", kDefaultFontPath);
+  auto a = encodeAll(library()), b = encodeAll(again);
+  ASSERT_EQ(a.size(), b.size());
+  for (const auto& [file, bytes] : a) {
+    SCOPED_TRACE(file);
+    ASSERT_TRUE(b.contains(file));
+    EXPECT_TRUE(bytes == b.at(file));
+  }
+}
+
+TEST(Library, EverySpanNamesARegisteredSymbol) {
+  std::set<std::string> names;
+  for (const SymbolDef& s : library().pack().symbols) names.insert(s.name);
+  int spans = 0;
+  for (const SymbolDef& s : library().pack().symbols) {
+    if (s.kind != SymbolDef::Kind::clip) continue;
+    for (const LayerDef& layer : s.clip.layers) {
+      for (const SpanDef& span : layer.spans) {
+        EXPECT_TRUE(names.contains(span.symbol)) << s.name << " uses " << span.symbol;
+        EXPECT_NE(span.symbol, s.name) << s.name << " contains itself";
+        ++spans;
+      }
+    }
+  }
+  EXPECT_GT(spans, 0);
+}
+
+TEST(Library, ReadsBackWithTheFontAndTheCharacters) {
+  auto files = encodeAll(library());
+  const auto& bytes = files.at("library.hhp");
+  PackData back;
+  std::string error;
+  ASSERT_TRUE(decodePack(bytes.data(), bytes.size(), "library.hhp", back, error)) << error;
+  EXPECT_EQ(back.movie, "");
+  EXPECT_EQ(back.fps, 24);
+  const SymbolDef* font = nullptr;
+  for (const SymbolDef& s : back.symbols) {
+    if (s.name == "Font1") font = &s;
+  }
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->kind, SymbolDef::Kind::font);
+  EXPECT_TRUE(font->bold);
+  EXPECT_GT(back.blobs.at(font->blob).size(), 10000u);
+
+  // Characters stand on their feet; hanging things hang from their top.
+  const std::pair<const char*, kit::Origin> expected[] = {
+      {"girl", kit::Origin::feet},     {"boy_clap", kit::Origin::feet},
+      {"santa", kit::Origin::feet},    {"reindeer_walk", kit::Origin::feet},
+      {"dog_jump", kit::Origin::feet}, {"cat", kit::Origin::feet},
+      {"snowman", kit::Origin::feet},  {"tree", kit::Origin::feet},
+      {"house", kit::Origin::feet},    {"bell_shake", kit::Origin::top},
+      {"gift", kit::Origin::feet}};
+  for (const auto& [name, origin] : expected) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(library().has(name));
+    EXPECT_EQ(library().origin(name), origin);
+  }
+  const SymbolDef* house = library().find("house");
+  ASSERT_NE(house, nullptr);
+  EXPECT_EQ(house->clip.totalFrames, 2);
+  EXPECT_EQ(house->clip.stopFrames, std::vector<int>{1});
+}
+
+}  // namespace
+}  // namespace hh

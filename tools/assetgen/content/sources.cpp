@@ -1,0 +1,21 @@
+#include "tools/assetgen/content/sources.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "tools/assetgen/kit/error.h"
+
+namespace hh::content {
+
+Sources loadSources(const std::string& assetsDir, const std::string& fontPath) {
+  kit::Params palette = kit::Params::load(assetsDir + "/palette.json");
+  std::ifstream in(fontPath, std::ios::binary);
+  if (!in) throw kit::Error(fontPath + ": cannot be read");
+  std::vector<std::uint8_t> font{std::istreambuf_iterator<char>(in), {}};
+  if (font.empty()) throw kit::Error(fontPath + ": is empty");
+  return Sources{kit::paletteFromJson(palette.json()),
+                 kit::Params::load(assetsDir + "/library/looks.json"),
+                 kit::Params::load(assetsDir + "/library/motions.json"), std::move(font)};
+}
+
+}  // namespace hh::content

@@ -1,0 +1,91 @@
+// assetgen: turns the content sources into the asset packs, and draws contact sheets of them.
+//
+//   assetgen --out DIR [--assets DIR] [--font FILE]     DIR/library.hhp and DIR/<movie>.hhm
+//   assetgen --sheets DIR [--assets DIR] [--font FILE]  contact sheets (PNG) of every symbol
+//   assetgen --sheets DIR --closeup NAME                 one symbol drawn large
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tools/assetgen/generate.h"
+#include "tools/assetgen/kit/error.h"
+#include "tools/assetgen/sheets/contact_sheet.h"
+
+#ifndef HH_ASSETS_SOURCE_DIR
+#define HH_ASSETS_SOURCE_DIR "assets"
+#endif
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: assetgen [--out DIR] [--sheets DIR [--closeup NAME]] [--assets DIR] "
+               "[--font FILE]\n");
+  return 2;
+}
+
+bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  // Written beside and renamed, so a reader never sees half a pack.
+  std::filesystem::path tmp = path;
+  tmp += ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, path, ec);
+  return !ec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string out, sheets, closeup, assets = HH_ASSETS_SOURCE_DIR, font = hh::kDefaultFontPath;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (i + 1 >= argc) return usage();
+    std::string v = argv[++i];
+    if (a == "--out") {
+      out = v;
+    } else if (a == "--sheets") {
+      sheets = v;
+    } else if (a == "--closeup") {
+      closeup = v;
+    } else if (a == "--assets") {
+      assets = v;
+    } else if (a == "--font") {
+      font = v;
+    } else {
+      return usage();
+    }
+  }
+  if (out.empty() && sheets.empty()) return usage();
+
+  try {
+    hh::kit::PackBuilder pb;
+    hh::generate(pb, assets, font);
+    if (!out.empty()) {
+      std::filesystem::create_directories(out);
+      for (const auto& [name, bytes] : hh::encodeAll(pb)) {
+        if (!writeFile(std::filesystem::path(out) / name, bytes)) {
+          std::fprintf(stderr, "assetgen: cannot write %s/%s\n", out.c_str(), name.c_str());
+          return 1;
+        }
+      }
+    }
+    if (!sheets.empty()) {
+      std::filesystem::create_directories(sheets);
+      auto files =
+          closeup.empty() ? hh::writeSheets(pb, sheets) : hh::writeCloseup(pb, sheets, closeup);
+      for (const std::string& file : files) {
+        std::printf("%s\n", file.c_str());
+      }
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "assetgen: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
