@@ -1,10 +1,14 @@
 // hollyhop: the app on screen, or headless on a virtual clock (tests and automation).
+#include <cstdint>
 #include <iostream>
+#include <random>
 
 #include "app/app_factory.h"
 #include "app/command_line.h"
 #include "app/settings.h"
+#include "platform/assets/assets_dir.h"
 #include "platform/backend/headless/headless_runner.h"
+#include "platform/backend/sdl/screen_runner.h"
 
 int main(int argc, char** argv) {
   using namespace hh;
@@ -26,11 +30,18 @@ int main(int argc, char** argv) {
     std::cerr << "hollyhop: " << settings.error << "\n";
     return exitBadArguments;
   }
+  cl.config.assetsDir = defaultAssetsDir();
   if (cl.headless) {
     cl.config.analyticsLog = settings.settings.analytics_log;
     return runHeadless(cl.config, makeApp(settings.settings));
   }
-  std::cerr << "hollyhop: the on-screen backend is not available in this build; "
-               "run with --headless\n";
-  return exitBadArguments;
+  ScreenConfig screen;
+  screen.windowWidth = cl.windowWidth;
+  screen.windowHeight = cl.windowHeight;
+  screen.analyticsLog = settings.settings.analytics_log;
+  screen.audioLatencyMs = settings.settings.audio_latency_ms;
+  screen.assetsDir = cl.config.assetsDir;
+  std::random_device entropy;  // on screen every run picks afresh
+  screen.seed = (std::uint64_t{entropy()} << 32) ^ entropy();
+  return runOnScreen(screen, makeApp(settings.settings));
 }

@@ -1,0 +1,17 @@
+// The options of an on-screen run, as the command line and the settings give them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace hh {
+
+struct ScreenConfig {
+  int windowWidth = 0, windowHeight = 0;  // --window (0: fullscreen at the desktop's size)
+  std::string analyticsLog;               // from the settings ("" : none)
+  double audioLatencyMs = 0;              // output latency on top of the device buffer
+  std::uint64_t seed = 0;                 // seed of every random choice
+  std::string assetsDir;                  // the generated packs ("" : run without a library)
+};
+
+}  // namespace hh

@@ -1,0 +1,235 @@
+#include "platform/backend/sdl/screen_runner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <string>
+
+#include "platform/backend/common/open_library.h"
+#include "platform/backend/sdl/audio_device.h"
+#include "platform/backend/sdl/key_filter.h"
+#include "platform/backend/sdl/pointer_tracker.h"
+#include "platform/backend/sdl/screen_window.h"
+
+namespace hh {
+namespace {
+
+constexpr Rgba kBackground = 0x2e1f1aff;  // warm dark brown behind everything
+// Completions of device-clock sounds are posted from the audio thread, which cannot wake the
+// event wait; while sounds play the wait is kept this short so they arrive promptly.
+constexpr double kWaitWhilePlayingS = 0.005;
+// After a longer stall (a suspended machine) the loop resumes instead of replaying every
+// missed frame.
+constexpr double kLongestCatchUpS = 2;
+
+// Seconds since the start on the monotonic clock, less the time of any long stall.
+class RunClock {
+ public:
+  double now(double loopNow) {
+    double t =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count() - skipped_;
+    if (t - loopNow > kLongestCatchUpS) {
+      skipped_ += t - loopNow;
+      t = loopNow;
+    }
+    return t;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  double skipped_ = 0;
+};
+
+// SDL itself, for as long as the run lasts.
+struct SdlVideo {
+  bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  ~SdlVideo() { SDL_Quit(); }
+};
+
+class ScreenRun {
+ public:
+  ScreenRun(const ScreenConfig& cfg, SymbolSpace& symbols, double fps, ScreenWindow& window,
+            AudioDevice& audio)
+      : window_(window),
+        audio_(audio),
+        loop_(fps),
+        mixer_(loop_, audio.isOpen() ? Mixer::Clock::device : Mixer::Clock::virtualTime),
+        root_(std::make_shared<Container>()),
+        input_(root_),
+        opener_(AddressOpener::Mode::system),
+        random_(cfg.seed),
+        ctx_{loop_,   mixer_,  services_, input_,   analytics_,
+             opener_, random_, root_,     &symbols, cfg.assetsDir} {
+    ScreenGeometry g = window_.geometry();
+    services_.platform = PlatformKind::other;
+    services_.arch = buildArch();
+    services_.windowWidth = g.drawableWidth;
+    services_.windowHeight = g.drawableHeight;
+    services_.resolutionX = window_.desktopWidth;
+    services_.resolutionY = window_.desktopHeight;
+    services_.onKeepAwake = [](bool on) {
+      on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    };
+    SDL_DisableScreenSaver();
+    analytics_.logFile = cfg.analyticsLog;
+    analytics_.clock = [this] { return loop_.now(); };
+    loop_.setRoot(root_);
+    loop_.onDraw = [this] { dirty_ = true; };
+  }
+
+  ~ScreenRun() {
+    app_.reset();    // the app goes first: it holds on to the platform pieces
+    audio_.close();  // no mixing once the mixer is on its way out
+  }
+
+  void run(const AppFactory& factory) {
+    audio_.start(mixer_);
+    app_ = factory ? factory(ctx_) : nullptr;
+    dirty_ = true;
+    while (!services_.quitRequested) {
+      SDL_Event e;
+      while (!services_.quitRequested && SDL_PollEvent(&e)) handle(e);
+      if (services_.quitRequested) break;
+      loop_.advanceTo(clock_.now(loop_.now()));
+      if (services_.quitRequested) break;  // the app itself quit
+      if (dirty_) {
+        window_.present(*root_, kBackground);
+        dirty_ = false;
+      }
+      waitForNext();
+    }
+  }
+
+ private:
+  // Brings the loop up to now, so that what the app hears next carries the current time.
+  void catchUp() { loop_.advanceTo(clock_.now(loop_.now())); }
+
+  void handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        services_.quit();
+        return;
+      case SDL_KEYDOWN:
+        if (isQuitKey(e.key)) services_.quit();
+        return;  // any other key does nothing
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            catchUp();
+            if (auto up = pointer_.cancel()) deliver(*up);
+            services_.focusLost();
+            return;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            catchUp();
+            services_.focusGained();
+            return;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            dirty_ = true;
+            return;
+          default:
+            return;
+        }
+      default:
+        if (auto p = pointer_.translate(e, window_.geometry())) {
+          catchUp();
+          deliver(*p);
+        }
+        return;
+    }
+  }
+
+  void deliver(const PointerEvent& p) {
+    switch (p.kind) {
+      case PointerEvent::Kind::down:
+        input_.down(p.at, loop_.now());
+        break;
+      case PointerEvent::Kind::move:
+        input_.move(p.at, loop_.now());
+        break;
+      case PointerEvent::Kind::up:
+        input_.up(p.at, loop_.now());
+        break;
+    }
+  }
+
+  // Sleeps until the loop's next event is due or input comes, whichever is first.
+  void waitForNext() {
+    double wait = loop_.nextDue() - clock_.now(loop_.now());
+    if (mixer_.clock() == Mixer::Clock::device && mixer_.playingCount() > 0)
+      wait = std::min(wait, kWaitWhilePlayingS);
+    if (!(wait > 0)) return;
+    int ms = static_cast<int>(std::ceil(std::min(wait, 1.0) * 1000));
+    SDL_WaitEventTimeout(nullptr, ms);  // leaves the event queued for the next turn
+  }
+
+  ScreenWindow& window_;
+  AudioDevice& audio_;
+  RunClock clock_;
+  Loop loop_;
+  Mixer mixer_;
+  std::shared_ptr<Container> root_;
+  Input input_;
+  Services services_;
+  Analytics analytics_;
+  AddressOpener opener_;
+  Random random_;
+  PlatformContext ctx_;
+  PointerTracker pointer_;
+  bool dirty_ = false;
+  std::shared_ptr<void> app_;
+};
+
+// SDL's messages may span lines; the report is one line.
+std::string oneLine(std::string s) {
+  std::replace(s.begin(), s.end(), '\n', ' ');
+  return s.empty() ? std::string("no reason given") : s;
+}
+
+// Unless SDL_VIDEODRIVER says otherwise, only drivers that show something: SDL would
+// otherwise fall back to an invisible offscreen window where there is no display. Wayland
+// is left out where it cannot connect, which spares a complaint of its own on stderr.
+void chooseVideoDrivers() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) return;
+  bool wayland = SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+}
+
+int noWindow(const std::string& why) {
+  std::cerr << "hollyhop: cannot open a window (" << oneLine(why)
+            << "); without a display, run hollyhop --headless\n";
+  return 2;
+}
+
+}  // namespace
+
+int runOnScreen(const ScreenConfig& config, const AppFactory& app) {
+  SymbolSpace symbols;
+  double fps = 24;
+  if (!config.assetsDir.empty()) {
+    std::string error;
+    if (!openLibrary(config.assetsDir, symbols, fps, error)) {
+      std::cerr << "hollyhop: " << error << "\n";
+      return 4;
+    }
+  }
+  SDL_SetHint(SDL_HINT_APP_NAME, "Hollyhop");
+  chooseVideoDrivers();
+  SdlVideo sdl;
+  if (!sdl.ok) return noWindow(SDL_GetError());
+  ScreenWindow window;
+  std::string why = window.open("Hollyhop", config.windowWidth, config.windowHeight);
+  if (!why.empty()) return noWindow(why);
+  // No audio device is no reason to stop: the mixer then runs on the loop's clock.
+  AudioDevice audio;
+  audio.open(config.audioLatencyMs, nullptr);
+  ScreenRun run(config, symbols, fps, window, audio);
+  run.run(app);
+  return 0;
+}
+
+}  // namespace hh

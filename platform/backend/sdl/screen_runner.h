@@ -1,0 +1,15 @@
+// Runs the app on screen: an SDL window, the audio device, mouse and touch, the loop on the
+// monotonic clock. The same app code as headless; only the devices differ.
+#pragma once
+
+#include "platform/backend/context.h"
+#include "platform/backend/sdl/screen_config.h"
+
+namespace hh {
+
+// Runs `app` until it quits (Ctrl+Q, the window closed, or the app itself); returns 0. Where no
+// window can be opened it prints one line on standard error pointing to --headless and
+// returns 2; where the library pack cannot be read, one line naming it, and returns 4.
+int runOnScreen(const ScreenConfig& config, const AppFactory& app);
+
+}  // namespace hh

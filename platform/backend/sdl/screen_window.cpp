@@ -1,0 +1,119 @@
+#include "platform/backend/sdl/screen_window.h"
+
+namespace hh {
+namespace {
+
+// Whether the renderer's GL is a software rasterizer (a machine without a GPU). Our frame is
+// already drawn on the CPU; passing it through a CPU-emulated GL costs several times more than
+// handing it to the window system directly.
+bool rasterizesOnTheCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+  const char* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+  if (!name) return false;
+  return SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe") ||
+         SDL_strstr(name, "Software Rasterizer") || SDL_strstr(name, "SWR");
+}
+
+}  // namespace
+
+ScreenWindow::~ScreenWindow() {
+  dropCanvas();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+std::string ScreenWindow::open(const char* title, int width, int height) {
+  SDL_DisplayMode desktop{};
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return SDL_GetError();
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (width <= 0) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    width = desktop.w;
+    height = desktop.h;
+  }
+  window_ =
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!window_) return SDL_GetError();
+  SDL_DisplayMode mode{};
+  int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0) desktop = mode;
+  desktopWidth = desktop.w;
+  desktopHeight = desktop.h;
+
+  // Vsync keeps frames from tearing; the loop paces them, so waiting for it costs little.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  const char* chosen = SDL_getenv("SDL_RENDER_DRIVER");
+  if (renderer_ && !(chosen && *chosen) && rasterizesOnTheCpu(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
+  if (!renderer_) {
+    // Straight to the window system's own image: no GL in between.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) return SDL_GetError();
+  ScreenGeometry g = geometry();
+  if (!ensureCanvas(g.drawableWidth, g.drawableHeight)) return SDL_GetError();
+  return "";
+}
+
+ScreenGeometry ScreenWindow::geometry() const {
+  ScreenGeometry g;
+  if (!window_) return g;
+  SDL_GetWindowSize(window_, &g.windowWidth, &g.windowHeight);
+  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &g.drawableWidth, &g.drawableHeight) != 0)
+    SDL_GL_GetDrawableSize(window_, &g.drawableWidth, &g.drawableHeight);
+  return g;
+}
+
+bool ScreenWindow::ensureCanvas(int width, int height) {
+  if (texture_ && width == canvasWidth_ && height == canvasHeight_) return true;
+  dropCanvas();
+  if (width <= 0 || height <= 0) return false;
+  // ARGB8888 and cairo's ARGB32 are both native 32-bit words with alpha on top: the pixels go
+  // up as they are.
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                               width, height);
+  if (!texture_) return false;
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+    dropCanvas();
+    SDL_SetError("cannot make a %dx%d drawing surface", width, height);
+    return false;
+  }
+  canvasWidth_ = width;
+  canvasHeight_ = height;
+  return true;
+}
+
+void ScreenWindow::dropCanvas() {
+  if (surface_) cairo_surface_destroy(surface_);
+  if (texture_) SDL_DestroyTexture(texture_);
+  surface_ = nullptr;
+  texture_ = nullptr;
+  canvasWidth_ = canvasHeight_ = 0;
+}
+
+void ScreenWindow::present(const Container& root, Rgba background) {
+  if (!renderer_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) return;
+  ScreenGeometry g = geometry();
+  // The drawable can change size under us (moved to a screen of another density).
+  if (!ensureCanvas(g.drawableWidth, g.drawableHeight)) return;
+  painter_.drawFrame(root, surface_, background);
+  cairo_surface_flush(surface_);
+  SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_),
+                    cairo_image_surface_get_stride(surface_));
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace hh

@@ -1,0 +1,47 @@
+// The app's window and how a frame reaches it: the display tree is drawn with the shared
+// renderer into one cairo image surface of the drawable size, which is uploaded to a streaming
+// texture once per frame and presented.
+#pragma once
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <string>
+
+#include "platform/backend/sdl/screen_geometry.h"
+#include "platform/display/container.h"
+#include "platform/display/shape.h"
+#include "platform/render/renderer.h"
+
+namespace hh {
+
+class ScreenWindow {
+ public:
+  ScreenWindow() = default;
+  ~ScreenWindow();
+  ScreenWindow(const ScreenWindow&) = delete;
+  ScreenWindow& operator=(const ScreenWindow&) = delete;
+
+  // Opens a window of width × height, or fullscreen at the desktop's resolution when width is
+  // 0. Needs SDL's video subsystem. Returns "" on success, else SDL's reason.
+  std::string open(const char* title, int width, int height);
+
+  ScreenGeometry geometry() const;
+  int desktopWidth = 0, desktopHeight = 0;  // the desktop mode of the window's display
+
+  // Draws `root` over `background` and shows it. Does nothing while the window is minimized.
+  void present(const Container& root, Rgba background);
+
+ private:
+  bool ensureCanvas(int width, int height);
+  void dropCanvas();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  cairo_surface_t* surface_ = nullptr;
+  int canvasWidth_ = 0, canvasHeight_ = 0;
+  Renderer painter_;  // kept across frames: it caches rasterized pictures
+};
+
+}  // namespace hh
