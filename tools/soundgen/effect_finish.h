@@ -1,0 +1,16 @@
+// Makes every effect sound alike in how it starts, ends and how loud it is: it starts at
+// once, fades out without a click and sits at one loudness, under the singing.
+#pragma once
+
+#include <vector>
+
+namespace hh {
+
+constexpr double effectRmsDb = -22;       // dBFS RMS over the sounding part
+constexpr double effectMaxSeconds = 2.0;  // unless a recipe asks for longer
+constexpr double effectFadeSeconds = 0.04;
+
+// Interleaved stereo, 48 kHz, in place.
+void finishEffect(std::vector<float>& stereo, double maxSeconds);
+
+}  // namespace hh

@@ -1,0 +1,25 @@
+// Synthesized effect noises: whooshes, splashes, poofs, pops, rustles, a train's chuffs and
+// whistle, a plane's drone. Each is 48 kHz interleaved stereo.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hh {
+
+struct NoiseRecipe {
+  std::string shape;        // whoosh, splash, poof, pop, rustle, chuff, steam_whistle, drone
+  double duration = 0;      // seconds; 0 takes the shape's own
+  double from = 0, to = 0;  // Hz: the sweep or the pitch, 0 takes the shape's own
+  double rate = 0;          // chuffs per second
+  int count = 0;            // chuffs, or droplets of a splash
+  std::uint64_t seed = 1;
+};
+
+bool synthesizeNoise(const NoiseRecipe& recipe, std::vector<float>& stereo, std::string& error);
+
+// The shapes synthesizeNoise knows.
+const std::vector<std::string>& noiseShapes();
+
+}  // namespace hh
