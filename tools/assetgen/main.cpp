@@ -1,6 +1,8 @@
 // assetgen: turns the content sources into the asset packs, and draws contact sheets of them.
 //
-//   assetgen --out DIR [--assets DIR] [--font FILE]     DIR/library.hhp and DIR/<movie>.hhm
+//   assetgen --out DIR [--assets DIR] [--font FILE] [--sounds DIR]
+//                                                       DIR/library.hhp and DIR/<movie>.hhm, with
+//                                                       the rendered sounds of --sounds
 //   assetgen --sheets DIR [--assets DIR] [--font FILE]  contact sheets (PNG) of every symbol
 //   assetgen --sheets DIR --closeup NAME                 one symbol drawn large
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "tools/assetgen/generate.h"
 #include "tools/assetgen/kit/error.h"
 #include "tools/assetgen/sheets/contact_sheet.h"
+#include "tools/assetgen/sounds.h"
 
 #ifndef HH_ASSETS_SOURCE_DIR
 #define HH_ASSETS_SOURCE_DIR "assets"
@@ -21,7 +24,7 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: assetgen [--out DIR] [--sheets DIR [--closeup NAME]] [--assets DIR] "
-               "[--font FILE]\n");
+               "[--font FILE] [--sounds DIR]\n");
   return 2;
 }
 
@@ -42,7 +45,7 @@ bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out, sheets, closeup, assets = HH_ASSETS_SOURCE_DIR, font = hh::kDefaultFontPath;
+  std::string out, sheets, closeup, sounds, assets = HH_ASSETS_SOURCE_DIR, font = hh::kDefaultFontPath;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (i + 1 >= argc) return usage();
@@ -55,6 +58,8 @@ int main(int argc, char** argv) {
       closeup = v;
     } else if (a == "--assets") {
       assets = v;
+    } else if (a == "--sounds") {
+      sounds = v;
     } else if (a == "--font") {
       font = v;
     } else {
@@ -66,6 +71,7 @@ int main(int argc, char** argv) {
   try {
     hh::kit::PackBuilder pb;
     hh::generate(pb, assets, font);
+    if (!sounds.empty()) hh::addSounds(pb, sounds, assets);
     if (!out.empty()) {
       std::filesystem::create_directories(out);
       for (const auto& [name, bytes] : hh::encodeAll(pb)) {
