@@ -1,12 +1,33 @@
 #include "app/app_factory.h"
 
+#include "shell/document_class.h"
+#include "shell/song_table.h"
+
 namespace hh {
+namespace {
+
+// The songs the shell can start, one row per song key. Each song player adds its row here
+// as it joins the app; until then its thumbnail does nothing.
+SongTable appSongs() {
+  SongTable songs;
+  return songs;
+}
+
+ShellSettings shellSettings(const Settings& settings) {
+  ShellSettings s;
+  s.analyticsKey = settings.analytics_key;
+  s.socialPage = settings.social_page;
+  s.supportEmail = settings.support_email;
+  return s;
+}
+
+}  // namespace
 
 AppFactory makeApp(const Settings& settings) {
-  return [settings](PlatformContext&) -> std::shared_ptr<void> {
-    // The shell is built here once it exists; until then the display stays empty.
-    (void)settings;
-    return nullptr;
+  return [settings](PlatformContext& ctx) -> std::shared_ptr<void> {
+    auto shell = std::make_shared<DocumentClassAndroid>(ctx, shellSettings(settings), appSongs());
+    shell->start();
+    return shell;  // the backend keeps the shell alive for the whole run
   };
 }
 
