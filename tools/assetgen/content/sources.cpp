@@ -13,9 +13,14 @@ Sources loadSources(const std::string& assetsDir, const std::string& fontPath) {
   if (!in) throw kit::Error(fontPath + ": cannot be read");
   std::vector<std::uint8_t> font{std::istreambuf_iterator<char>(in), {}};
   if (font.empty()) throw kit::Error(fontPath + ": is empty");
-  return Sources{kit::paletteFromJson(palette.json()),
-                 kit::Params::load(assetsDir + "/library/looks.json"),
-                 kit::Params::load(assetsDir + "/library/motions.json"), std::move(font)};
+  Sources src{kit::paletteFromJson(palette.json()),
+              kit::Params::load(assetsDir + "/library/looks.json"),
+              kit::Params::load(assetsDir + "/library/motions.json"), std::move(font)};
+  src.animals = kit::Params::load(assetsDir + "/library/animals.json");
+  src.objects = kit::Params::load(assetsDir + "/library/objects.json");
+  src.help = kit::Params::load(assetsDir + "/library/help.json");
+  src.screens = kit::Params::load(assetsDir + "/library/screens.json");
+  return src;
 }
 
 }  // namespace hh::content

@@ -15,6 +15,10 @@ struct Sources {
   kit::Params looks;               // assets/library/looks.json: colours per character
   kit::Params motions;             // assets/library/motions.json: timing and amplitudes per clip
   std::vector<std::uint8_t> font;  // Font1
+  kit::Params animals{{}, "animals.json:"};  // assets/library/animals.json: looks and timing
+  kit::Params objects{{}, "objects.json:"};  // assets/library/objects.json: looks and timing
+  kit::Params help{{}, "help.json:"};        // assets/library/help.json: help screen and gate
+  kit::Params screens{{}, "screens.json:"};  // assets/library/screens.json: menus and buttons
 };
 
 // Reads everything; throws kit::Error naming the file that is missing or malformed.
