@@ -153,7 +153,25 @@ class Sheets {
   }
 
   // Every standing clip side by side at two heights, on a night scene with snow.
+  // The standing figures side by side at 160 px and at 80 px (a tenth of an 800 px display),
+  // as many pages as it takes to keep each row on one line.
   void lineup(const std::vector<std::string>& names) {
+    std::vector<std::vector<std::string>> pages(1);
+    double x = 20;
+    for (const std::string& name : names) {
+      Rect b = space_.create(name)->localBounds();
+      double w = b.w * 160.0 / b.h;
+      if (x + w > kWidth - 10 && !pages.back().empty()) {
+        pages.emplace_back();
+        x = 20;
+      }
+      pages.back().push_back(name);
+      x += w + 14;
+    }
+    for (std::size_t i = 0; i < pages.size(); ++i) lineupPage(pages[i], int(i) + 1);
+  }
+
+  void lineupPage(const std::vector<std::string>& names, int n) {
     Page page;
     page.height = 800;
     auto sky = std::make_shared<FilledRect>(kWidth, 800, 0x1f2a55ff);
@@ -161,26 +179,24 @@ class Sheets {
     auto snow = std::make_shared<FilledRect>(kWidth, 300, 0xeef4faff);
     snow->y = 500;
     page.root->addChild(snow);
-    double x = 20;
     for (double height : {160.0, 80.0}) {
       double ground = height > 100 ? 470 : 720;
+      double x = 20;
       for (const std::string& name : names) {
         DisplayPtr c = space_.create(name);
         Rect b = c->localBounds();
         double s = height / b.h;
-        if (x + b.w * s > kWidth - 10) x = 20;
         c->scaleX = c->scaleY = s;
         c->x = x - b.x * s;
         c->y = ground;
         page.root->addChild(c);
         x += b.w * s + 14;
       }
-      x = 20;
     }
     label(*page.root, "160 px", 12, 12, 18);
     static_cast<TextField&>(*page.root->children().back()).format.color = 0xffffffff;
     label(*page.root, "80 px (a tenth of an 800 px display)", 12, 520, 18);
-    write(page, "lineup.png");
+    write(page, "lineup-" + std::to_string(n) + ".png");
   }
 
   // One symbol large: three frames across the page (one for a picture).
