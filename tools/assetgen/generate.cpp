@@ -3,6 +3,7 @@
 #include "platform/assets/library.h"
 #include "platform/assets/pack_io.h"
 #include "tools/assetgen/content/library.h"
+#include "tools/assetgen/structure_check.h"
 
 namespace hh {
 
@@ -11,6 +12,7 @@ void generate(kit::PackBuilder& pb, const std::string& assetsDir, const std::str
   content::buildLibrary(pb, src);
   content::buildMovies(pb, src);
   pb.check();
+  checkStructure(pb, assetsDir);
 }
 
 std::map<std::string, std::vector<std::uint8_t>> encodeAll(const kit::PackBuilder& pb) {
