@@ -12,7 +12,7 @@
 
 #include "platform/backend/context.h"
 #include "shell/background_music.h"
-#include "shell/display_metrics.h"
+#include "playback/display_metrics.h"
 #include "shell/screen.h"
 #include "shell/screen_elements.h"
 #include "shell/shell_settings.h"

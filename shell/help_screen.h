@@ -10,7 +10,7 @@
 
 #include "platform/backend/context.h"
 #include "platform/services/touch_scroller.h"
-#include "shell/display_metrics.h"
+#include "playback/display_metrics.h"
 #include "shell/shell_settings.h"
 
 namespace hh {

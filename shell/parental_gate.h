@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/backend/context.h"
-#include "shell/display_metrics.h"
+#include "playback/display_metrics.h"
 
 namespace hh {
 

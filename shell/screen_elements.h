@@ -9,7 +9,7 @@
 #include "platform/assets/symbol_space.h"
 #include "platform/display/clip.h"
 #include "platform/time/loop.h"
-#include "shell/display_metrics.h"
+#include "playback/display_metrics.h"
 
 namespace hh {
 

@@ -10,7 +10,7 @@
 
 #include "platform/assets/movie_loader.h"
 #include "platform/backend/context.h"
-#include "shell/display_metrics.h"
+#include "playback/display_metrics.h"
 #include "shell/song_table.h"
 
 namespace hh {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/backend/context.h"
-#include "shell/display_metrics.h"
+#include "playback/display_metrics.h"
 #include "shell/song_table.h"
 
 namespace hh::test {

@@ -1,4 +1,4 @@
-#include "shell/display_metrics.h"
+#include "playback/display_metrics.h"
 
 namespace hh {
 
