@@ -1,8 +1,8 @@
 // assetgen: turns the content sources into the asset packs, and draws contact sheets of them.
 //
-//   assetgen --out DIR [--assets DIR] [--font FILE] [--sounds DIR]
+//   assetgen --out DIR [--assets DIR] [--font FILE] [--sounds LIST]
 //                                                       DIR/library.hhp and DIR/<movie>.hhm, with
-//                                                       the rendered sounds of --sounds
+//                                                       the rendered sound files LIST names
 //   assetgen --sheets DIR [--assets DIR] [--font FILE]  contact sheets (PNG) of every symbol
 //   assetgen --sheets DIR --closeup NAME                 one symbol drawn large
 #include <cstdio>
@@ -24,7 +24,7 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: assetgen [--out DIR] [--sheets DIR [--closeup NAME]] [--assets DIR] "
-               "[--font FILE] [--sounds DIR]\n");
+               "[--font FILE] [--sounds LIST]\n");
   return 2;
 }
 

@@ -39,14 +39,16 @@ std::set<std::string> recordingNames(const std::string& assetsDir) {
 
 }  // namespace
 
-void addSounds(kit::PackBuilder& pb, const std::string& soundsDir, const std::string& assetsDir) {
-  if (!fs::is_directory(soundsDir)) throw kit::Error(soundsDir + ": no such folder of sounds");
+void addSounds(kit::PackBuilder& pb, const std::string& listFile, const std::string& assetsDir) {
+  std::ifstream list(listFile);
+  if (!list) throw kit::Error(listFile + ": the list of sounds cannot be read");
   std::set<std::string> recordings = recordingNames(assetsDir);
   std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(soundsDir)) {
-    if (entry.path().extension() == ".ogg") files.push_back(entry.path());
+  for (std::string line; std::getline(list, line);) {
+    if (!line.empty()) files.push_back(line);
   }
-  std::sort(files.begin(), files.end());  // directory order is not stable; the pack must be
+  std::sort(files.begin(), files.end(),
+            [](const fs::path& a, const fs::path& b) { return a.stem() < b.stem(); });
   for (const fs::path& file : files) {
     std::string name = file.stem().string();
     pb.sound(name, readBytes(file), recordings.count(name) > 0);

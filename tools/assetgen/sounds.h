@@ -7,9 +7,11 @@
 
 namespace hh {
 
-// Adds every `<soundsDir>/<name>.ogg` as the sound symbol `name`, in name order. The songs'
-// recordings (named by the song files in `<assetsDir>/songs`) are kept encoded and streamed at
-// run time; everything else is an effect, decoded at load. Throws kit::Error on a bad file.
-void addSounds(kit::PackBuilder& pb, const std::string& soundsDir, const std::string& assetsDir);
+// Adds every sound file named in `listFile` (one path a line, each `<name>.ogg`) as the sound
+// symbol `name`, in name order. Only the listed files count, so a stale file left in the folder
+// never reaches the pack. The songs' recordings (named by the song files in `<assetsDir>/songs`)
+// are kept encoded and streamed at run time; everything else is an effect, decoded at load.
+// Throws kit::Error on a file that is missing or cannot be read.
+void addSounds(kit::PackBuilder& pb, const std::string& listFile, const std::string& assetsDir);
 
 }  // namespace hh

@@ -137,15 +137,67 @@ bool parseNoise(const json& j, NoiseRecipe& r, std::string& error) {
   return true;
 }
 
-bool parseRecipe(const std::string& name, const json& j, EffectRecipe& r, std::string& error) {
+bool parseBand(const json& j, EffectRecipe& r, std::string& error) {
+  auto it = j.find("band");
+  if (it == j.end()) return true;
+  if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+    error = "\"band\" must be [low, high] in Hz";
+    return false;
+  }
+  r.bandLow = (*it)[0].get<double>();
+  r.bandHigh = (*it)[1].get<double>();
+  if (!(r.bandLow >= 0 && r.bandHigh >= 0 && r.bandLow <= 20000 && r.bandHigh <= 20000) ||
+      (r.bandHigh > 0 && r.bandLow >= r.bandHigh)) {
+    error = "\"band\" must be [low, high] in Hz, low under high, 0 for an open side";
+    return false;
+  }
+  return true;
+}
+
+bool parseRecipe(const std::string& name, const json& j, bool asPart, EffectRecipe& r,
+                 std::string& error);
+
+bool parseMix(const json& j, EffectRecipe& r, std::string& error) {
+  auto parts = j.find("parts");
+  if (parts == j.end() || !parts->is_array() || parts->empty()) {
+    error = "needs a list of \"parts\"";
+    return false;
+  }
+  for (std::size_t k = 0; k < parts->size(); ++k) {
+    EffectRecipe part;
+    if (!parseRecipe(r.name, (*parts)[k], true, part, error)) {
+      error = "part " + std::to_string(k + 1) + ": " + error;
+      return false;
+    }
+    r.parts.push_back(std::move(part));
+  }
+  return true;
+}
+
+bool parseRecipe(const std::string& name, const json& j, bool asPart, EffectRecipe& r,
+                 std::string& error) {
   r.name = name;
   if (!j.is_object()) {
     error = "not an object";
     return false;
   }
   std::string kind;
-  if (!text(j, "kind", kind, true, error) || !number(j, "max", r.maxSeconds, 0.05, 10, error)) {
+  if (!text(j, "kind", kind, true, error) || !number(j, "max", r.maxSeconds, 0.05, 10, error) ||
+      !parseBand(j, r, error)) {
     return false;
+  }
+  if (asPart) {
+    if (j.contains("max")) {
+      error = "a part takes no \"max\": the whole mix is cut";
+      return false;
+    }
+    if (kind == "mix") {
+      error = "a part cannot be a mix itself";
+      return false;
+    }
+    if (!number(j, "at", r.at, 0, 10, error) || !number(j, "gain", r.gainDb, -40, 20, error)) {
+      return false;
+    }
   }
   if (kind == "notes" || kind == "drums") {
     r.kind = EffectKind::notes;
@@ -159,7 +211,11 @@ bool parseRecipe(const std::string& name, const json& j, EffectRecipe& r, std::s
     r.kind = EffectKind::noise;
     return parseNoise(j, r.noise, error);
   }
-  error = "unknown kind \"" + kind + "\" (notes, drums, voice or noise)";
+  if (kind == "mix") {
+    r.kind = EffectKind::mix;
+    return parseMix(j, r, error);
+  }
+  error = "unknown kind \"" + kind + "\" (notes, drums, voice, noise or mix)";
   return false;
 }
 
@@ -179,7 +235,7 @@ bool parseEffectRecipes(const std::string& jsonText, std::vector<EffectRecipe>& 
       return false;
     }
     EffectRecipe r;
-    if (!parseRecipe(name, recipe, r, error)) {
+    if (!parseRecipe(name, recipe, false, r, error)) {
       error = "effect \"" + name + "\": " + error;
       return false;
     }

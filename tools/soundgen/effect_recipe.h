@@ -5,9 +5,14 @@
 //   "drum":  {"kind": "drums", "bpm": 200, "notes": [[60, 1], [61, 0.5]]}   // GM drum keys
 //   "hello": {"kind": "voice", "text": "hello!", "voice": "bright", "pitch": 70, "rate": 150}
 //   "swish": {"kind": "noise", "shape": "whoosh", "duration": 0.6, "from": 300, "to": 3000}
+//   "toot":  {"kind": "mix", "parts": [{"kind": "noise", "shape": "steam_whistle"},
+//             {"at": 0.8, "gain": -3, "kind": "noise", "shape": "chuff"}]}
 //
-// Every kind also takes "max" (seconds, default 2). A key of 0 is a rest. Voices are the files
-// in tools/soundgen/voices ("bright", "deep", "gruff", "singer").
+// Every kind also takes "max" (seconds, default 2) and "band" ([low, high] Hz, to sound through
+// a megaphone or a telephone). A key of 0 is a rest. Voices are the files in
+// tools/soundgen/voices ("bright", "deep", "gruff", "singer"). The parts of a mix are recipes
+// of the other kinds, each brought to one loudness, then started "at" seconds in and turned
+// "gain" dB up or down.
 #pragma once
 
 #include <string>
@@ -38,15 +43,18 @@ struct VoiceRecipe {
   SpeechSettings speech;
 };
 
-enum class EffectKind { notes, voice, noise };
+enum class EffectKind { notes, voice, noise, mix };
 
 struct EffectRecipe {
   std::string name;
   EffectKind kind = EffectKind::notes;
   double maxSeconds = 2.0;
+  double bandLow = 0, bandHigh = 0;  // Hz; 0 leaves that side open
   NotesRecipe notes;
   VoiceRecipe voice;
   NoiseRecipe noise;
+  std::vector<EffectRecipe> parts;  // a mix's sounds
+  double at = 0, gainDb = 0;        // as a part of a mix: where it starts, how loud
 };
 
 // In name order; `error` names the recipe that is wrong.

@@ -1,5 +1,8 @@
 #include "tools/soundgen/effect_render.h"
 
+#include <algorithm>
+
+#include "tools/soundgen/dsp.h"
 #include "tools/soundgen/effect_finish.h"
 #include "tools/soundgen/fluid_engine.h"
 #include "tools/soundgen/levels.h"
@@ -37,18 +40,64 @@ bool renderVoice(const VoiceRecipe& r, std::vector<float>& out, std::string& err
   return true;
 }
 
+// Each part brought to the common effect loudness, then placed at its start and gain, summed:
+// a part's gain says how it sits against the others, whatever its instrument's own level.
+bool renderMix(const std::vector<EffectRecipe>& parts, std::vector<float>& out,
+               std::string& error) {
+  out.clear();
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    std::vector<float> sound;
+    if (!renderEffectRaw(parts[k], sound, error)) {
+      error = "part " + std::to_string(k + 1) + ": " + error;
+      return false;
+    }
+    const auto from = static_cast<std::size_t>(toFrame(parts[k].at)) * 2;
+    out.resize(std::max(out.size(), from + sound.size()), 0.0f);
+    const double level = activeRms(sound, 2, renderRate);
+    const auto gain =
+        static_cast<float>(level > 0 ? dbToGain(effectRmsDb + parts[k].gainDb) / level : 0.0);
+    for (std::size_t i = 0; i < sound.size(); ++i) out[from + i] += gain * sound[i];
+  }
+  return true;
+}
+
+// Fourth-order edges, steep enough to hear a megaphone's or a telephone's narrow band.
+void limitBand(std::vector<float>& stereo, double low, double high) {
+  for (int c = 0; c < 2; ++c) {
+    Biquad hp[2], lp[2];
+    for (Biquad& b : hp) b.highpass(low, 0.7071, renderRate);
+    for (Biquad& b : lp) b.lowpass(high, 0.7071, renderRate);
+    for (std::size_t i = static_cast<std::size_t>(c); i < stereo.size(); i += 2) {
+      double v = stereo[i];
+      if (low > 0) v = hp[1].process(hp[0].process(v));
+      if (high > 0) v = lp[1].process(lp[0].process(v));
+      stereo[i] = static_cast<float>(v);
+    }
+  }
+}
+
 }  // namespace
 
 bool renderEffectRaw(const EffectRecipe& recipe, std::vector<float>& stereo, std::string& error) {
+  bool ok = false;
   switch (recipe.kind) {
     case EffectKind::notes:
-      return renderNotes(recipe.notes, stereo, error);
+      ok = renderNotes(recipe.notes, stereo, error);
+      break;
     case EffectKind::voice:
-      return renderVoice(recipe.voice, stereo, error);
+      ok = renderVoice(recipe.voice, stereo, error);
+      break;
     case EffectKind::noise:
-      return synthesizeNoise(recipe.noise, stereo, error);
+      ok = synthesizeNoise(recipe.noise, stereo, error);
+      break;
+    case EffectKind::mix:
+      ok = renderMix(recipe.parts, stereo, error);
+      break;
   }
-  return false;
+  if (ok && (recipe.bandLow > 0 || recipe.bandHigh > 0)) {
+    limitBand(stereo, recipe.bandLow, recipe.bandHigh);
+  }
+  return ok;
 }
 
 bool renderEffect(const EffectRecipe& recipe, std::vector<float>& stereo, std::string& error) {

@@ -192,6 +192,89 @@ void drone(const NoiseRecipe& r, std::vector<float>& out) {
   }
 }
 
+// A spring: a twangy tone gliding from `from` up to `to`, its wobble dying away.
+void boing(const NoiseRecipe& r, std::vector<float>& out) {
+  const std::size_t n = out.size() / 2;
+  double phase = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / renderRate, u = static_cast<double>(i) / n;
+    const double glide = r.from + (r.to - r.from) * (1 - std::exp(-t / 0.06));
+    const double wobble = 1 + 0.22 * std::sin(twoPi * 15 * t) * std::exp(-t / (0.35 * r.duration));
+    phase += twoPi * glide * wobble / renderRate;
+    const double tone = std::sin(phase) + 0.35 * std::sin(2 * phase) + 0.12 * std::sin(3 * phase);
+    const double env = std::min(1.0, t / 0.002) * std::exp(-3 * u) * std::min(1.0, (1 - u) / 0.1);
+    putMono(out, i, 0.6 * tone * env);
+  }
+}
+
+// A fire: a low roar with `rate` sharp crackles a second, bright and dull ones at random.
+void crackle(const NoiseRecipe& r, std::vector<float>& out) {
+  const std::size_t n = out.size() / 2;
+  NoiseSource noise(r.seed), pops(r.seed + 3);
+  Biquad roar, bright;
+  roar.lowpass(r.from, 0.7, renderRate);
+  bright.highpass(r.to, 0.7, renderRate);
+  const double chance = orDefault(r.rate, 25) / renderRate;
+  double spark = 0, sparkDecay = 0, pan = 0.5;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / renderRate, u = static_cast<double>(i) / n;
+    // A crackle at once, so the fire is heard from the first moment.
+    if (i == 0 || pops.unit() < chance) {
+      spark = 0.4 + 0.6 * pops.unit();
+      sparkDecay = std::exp(-1.0 / (renderRate * (0.0008 + 0.003 * pops.unit())));
+      pan = 0.2 + 0.6 * pops.unit();
+    }
+    const double env = std::min(1.0, t / 0.03) * std::min(1.0, (1 - u) / 0.3);
+    const double bed = 1.6 * roar.process(noise.white());
+    const double crack = bright.process(noise.white()) * spark;
+    spark *= sparkDecay;
+    out[2 * i] += static_cast<float>((bed + crack * std::sqrt(1 - pan)) * env);
+    out[2 * i + 1] += static_cast<float>((bed + crack * std::sqrt(pan)) * env);
+  }
+}
+
+// Air bubbles coming up in water: `count` quick rising blips between `from` and `to` Hz.
+void bubbles(const NoiseRecipe& r, std::vector<float>& out) {
+  const std::size_t n = out.size() / 2;
+  NoiseSource noise(r.seed);
+  const int count = r.count > 0 ? r.count : 6;
+  for (int b = 0; b < count; ++b) {
+    // The first bubble at once, the rest spread over the sound with a little jitter.
+    const double slot = r.duration * 0.85 / count;
+    const double at = b == 0 ? 0 : slot * (b + 0.3 * noise.white());
+    const double f0 = r.from + noise.unit() * (r.to - r.from);
+    const double len = 0.03 + 0.05 * noise.unit(), amp = 0.5 + 0.5 * noise.unit();
+    const double pan = 0.25 + 0.5 * noise.unit();
+    double phase = 0;
+    const std::size_t start = framesOf(std::max(0.0, at)), frames = framesOf(len);
+    for (std::size_t k = 0; k < frames && start + k < n; ++k) {
+      const double tk = static_cast<double>(k) / renderRate, u = static_cast<double>(k) / frames;
+      phase += twoPi * f0 * (1 + 1.5 * u * u) / renderRate;
+      const double env = std::min(1.0, tk / 0.001) * std::pow(1 - u, 1.5);
+      const double v = amp * std::sin(phase) * env;
+      out[2 * (start + k)] += static_cast<float>(v * std::sqrt(1 - pan));
+      out[2 * (start + k) + 1] += static_cast<float>(v * std::sqrt(pan));
+    }
+  }
+}
+
+// A flying saucer: a round tone sliding from `from` to `to` Hz, wobbling `rate` times a second.
+void warble(const NoiseRecipe& r, std::vector<float>& out) {
+  const std::size_t n = out.size() / 2;
+  const double wobbles = orDefault(r.rate, 7);
+  double phase = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / renderRate, u = static_cast<double>(i) / n;
+    const double f = (r.from + (r.to - r.from) * u) * (1 + 0.09 * std::sin(twoPi * wobbles * t));
+    phase += twoPi * f / renderRate;
+    const double tone = std::sin(phase) + 0.25 * std::sin(3 * phase) + 0.1 * std::sin(5 * phase);
+    const double env = std::min(1.0, t / 0.004) * std::min(1.0, (1 - u) / 0.2);
+    const double pan = 0.5 + 0.3 * std::sin(twoPi * 0.8 * t);
+    out[2 * i] += static_cast<float>(0.5 * tone * env * std::sqrt(1 - pan));
+    out[2 * i + 1] += static_cast<float>(0.5 * tone * env * std::sqrt(pan));
+  }
+}
+
 const std::map<std::string, Shape>& shapes() {
   static const std::map<std::string, Shape> table = {
       {"whoosh", {0.6, 300, 3000, whoosh}},
@@ -202,6 +285,10 @@ const std::map<std::string, Shape>& shapes() {
       {"chuff", {1.2, 700, 2500, chuff}},
       {"steam_whistle", {1.2, 520, 0, steamWhistle}},
       {"drone", {1.8, 95, 112, drone}},
+      {"boing", {0.7, 180, 420, boing}},
+      {"crackle", {1.2, 300, 2500, crackle}},
+      {"bubbles", {0.8, 400, 1200, bubbles}},
+      {"warble", {1.0, 700, 1100, warble}},
   };
   return table;
 }

@@ -1,5 +1,6 @@
 // Synthesized effect noises: whooshes, splashes, poofs, pops, rustles, a train's chuffs and
-// whistle, a plane's drone. Each is 48 kHz interleaved stereo.
+// whistle, a plane's drone, a spring's boing, a fire's crackle, bubbles and a flying saucer's
+// warble. Each is 48 kHz interleaved stereo.
 #pragma once
 
 #include <cstdint>
@@ -9,11 +10,13 @@
 namespace hh {
 
 struct NoiseRecipe {
-  std::string shape;        // whoosh, splash, poof, pop, rustle, chuff, steam_whistle, drone
+  // whoosh, splash, poof, pop, rustle, chuff, steam_whistle, drone, boing, crackle, bubbles,
+  // warble
+  std::string shape;
   double duration = 0;      // seconds; 0 takes the shape's own
-  double from = 0, to = 0;  // Hz: the sweep or the pitch, 0 takes the shape's own
-  double rate = 0;          // chuffs per second
-  int count = 0;            // chuffs, or droplets of a splash
+  double from = 0, to = 0;  // Hz: the sweep, the pitch or the filters, 0 takes the shape's own
+  double rate = 0;          // chuffs, crackles or wobbles per second
+  int count = 0;            // chuffs, droplets of a splash, or bubbles
   std::uint64_t seed = 1;
 };
 

@@ -55,9 +55,22 @@ std::vector<LineCheck> checkLines(const SongFile& song, const Arrangement& arran
   const Envelope voiceEnv = energyEnvelope(voice.mono, 1, renderRate);
   const Envelope melodyEnv[2] = {energyEnvelope(melodyByParity[0], 2, renderRate),
                                  energyEnvelope(melodyByParity[1], 2, renderRate)};
+  // Where each sung line's notes sound: a blank cue's times may lie inside another line (they
+  // only time the lyric line), and must be quiet only outside every sung line.
+  std::vector<std::pair<double, double>> sung;
+  for (std::size_t k = 0, n = 0; k < song.cues.size(); ++k) {
+    if (song.cues[k].notes.empty()) continue;
+    double first = 0, last = 0;
+    lineSpan(arrangement, n++, first, last);
+    sung.emplace_back(first - onsetTolerance, last + endTolerance);
+  }
+  auto insideSung = [&](double t) {
+    return std::any_of(sung.begin(), sung.end(),
+                       [t](const auto& s) { return t >= s.first && t < s.second; });
+  };
   std::vector<LineCheck> checks;
   std::size_t line = 0;
-  double previousEnd = -1;
+  double previousEnd = -1, previousLastNote = -1;
   for (std::size_t i = 0; i < song.cues.size(); ++i) {
     const SongCue& cue = song.cues[i];
     LineCheck c;
@@ -71,20 +84,26 @@ std::vector<LineCheck> checkLines(const SongFile& song, const Arrangement& arran
       // The next line's first consonant may reach back into the blank's last moments.
       const auto b = std::min(voice.mono.size(), static_cast<std::size_t>(std::max<std::int64_t>(
                                                      0, toFrame(cue.end - onsetTolerance))));
-      for (std::size_t f = a; f < b; ++f)
+      for (std::size_t f = a; f < b; ++f) {
+        if (insideSung(static_cast<double>(f) / renderRate)) continue;
         c.blankVoicePeak = std::max<double>(c.blankVoicePeak, std::abs(voice.mono[f]));
+      }
     } else {
       // Look from just before the last sung line's end (it leaves a breath there), so that
-      // neither its last word nor a start exactly on the cue hides the rise.
+      // neither its last word nor a start exactly on the cue hides the rise. A line that starts
+      // before the previous cue's end is looked for after the previous line's last note.
+      if (previousEnd > cue.start) previousEnd = previousLastNote;
       const double from = std::max(cue.start - 0.1, previousEnd - 0.006);
       lineSpan(arrangement, line, c.firstNote, c.lastNoteEnd);
       const SungSpan& span = voice.lines[line];
       c.voiceStart = span.start;
       c.voiceEnd = span.end;
-      c.voiceOnset = detectOnset(voiceEnv, from, cue.end);
+      // Soft first consonants (m, f) rise slowly: a low threshold finds where the word starts.
+      c.voiceOnset = detectOnset(voiceEnv, from, cue.end, -42);
       c.melodyOnset = detectOnset(melodyEnv[line % 2], from, cue.end);
       ++line;
       previousEnd = cue.end;
+      previousLastNote = c.lastNoteEnd;
     }
     judgeLine(c);
     checks.push_back(std::move(c));

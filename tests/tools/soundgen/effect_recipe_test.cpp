@@ -42,6 +42,32 @@ TEST(EffectRecipe, ReadsEachKind) {
   EXPECT_EQ(r[3].noise.seed, 9u);
 }
 
+TEST(EffectRecipe, ReadsAMixOfPartsAndABand) {
+  const char* text = R"({
+    "toot": {"kind": "mix", "max": 1.5, "band": [300, 3000], "parts": [
+      {"kind": "noise", "shape": "steam_whistle"},
+      {"at": 0.8, "gain": -6, "kind": "drums", "notes": [[83, 1]], "band": [0, 5000]}]}
+  })";
+  std::vector<EffectRecipe> r;
+  std::string error;
+  ASSERT_TRUE(parseEffectRecipes(text, r, error)) << error;
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].kind, EffectKind::mix);
+  EXPECT_DOUBLE_EQ(r[0].maxSeconds, 1.5);
+  EXPECT_DOUBLE_EQ(r[0].bandLow, 300);
+  EXPECT_DOUBLE_EQ(r[0].bandHigh, 3000);
+  ASSERT_EQ(r[0].parts.size(), 2u);
+  EXPECT_EQ(r[0].parts[0].kind, EffectKind::noise);
+  EXPECT_DOUBLE_EQ(r[0].parts[0].at, 0);
+  EXPECT_DOUBLE_EQ(r[0].parts[0].gainDb, 0);
+  EXPECT_EQ(r[0].parts[1].kind, EffectKind::notes);
+  EXPECT_TRUE(r[0].parts[1].notes.drums);
+  EXPECT_DOUBLE_EQ(r[0].parts[1].at, 0.8);
+  EXPECT_DOUBLE_EQ(r[0].parts[1].gainDb, -6);
+  EXPECT_DOUBLE_EQ(r[0].parts[1].bandLow, 0) << "0 leaves the low side open";
+  EXPECT_DOUBLE_EQ(r[0].parts[1].bandHigh, 5000);
+}
+
 struct BadRecipe {
   const char* json;
   const char* mentions;
@@ -62,6 +88,19 @@ TEST(EffectRecipe, RejectsBadRecipesNamingThem) {
       {R"({"a": {"kind": "noise", "shape": "thunder"}})", "thunder"},
       {R"({"a": {"kind": "noise", "shape": "pop", "duration": 30}})", "duration"},
       {R"({"a/b": {"kind": "noise", "shape": "pop"}})", "a/b"},
+      {R"({"a": {"kind": "noise", "shape": "pop", "band": [3000, 300]}})", "band"},
+      {R"({"a": {"kind": "noise", "shape": "pop", "band": 300}})", "band"},
+      {R"({"a": {"kind": "mix"}})", "parts"},
+      {R"({"a": {"kind": "mix", "parts": []}})", "parts"},
+      {R"({"a": {"kind": "mix", "parts": [{"kind": "noise", "shape": "thunder"}]}})",
+       "part 1: unknown noise shape \"thunder\""},
+      {R"({"a": {"kind": "mix", "parts": [{"kind": "noise", "shape": "pop"},
+                                          {"kind": "mix", "parts": []}]}})",
+       "part 2: a part cannot be a mix"},
+      {R"({"a": {"kind": "mix", "parts": [{"kind": "noise", "shape": "pop", "max": 1}]}})", "max"},
+      {R"({"a": {"kind": "mix", "parts": [{"kind": "noise", "shape": "pop", "at": -1}]}})", "at"},
+      {R"({"a": {"kind": "mix", "parts": [{"kind": "noise", "shape": "pop", "gain": 60}]}})",
+       "gain"},
       {R"([1, 2])", "name -> recipe"},
   };
   for (const BadRecipe& c : cases) {

@@ -6,7 +6,9 @@
 #include <set>
 
 #include "tests/tools/soundgen/test_files.h"
+#include "tools/soundgen/dsp.h"
 #include "tools/soundgen/effect_finish.h"
+#include "tools/soundgen/levels.h"
 #include "tools/soundgen/text_file.h"
 
 namespace hh {
@@ -95,12 +97,17 @@ TEST(Effects, TheExamplesCoverEveryKindAndShape) {
   ASSERT_TRUE(readTextFile(test::effectsPath(), text, error));
   ASSERT_TRUE(parseEffectRecipes(text, recipes, error)) << error;
   std::set<std::string> kinds, shapes;
-  for (const EffectRecipe& r : recipes) {
+  auto note = [&](const EffectRecipe& r) {
     if (r.kind == EffectKind::notes) kinds.insert(r.notes.drums ? "drums" : "notes");
     if (r.kind == EffectKind::voice) kinds.insert("voice");
     if (r.kind == EffectKind::noise) shapes.insert(r.noise.shape);
+    if (r.kind == EffectKind::mix) kinds.insert("mix");
+  };
+  for (const EffectRecipe& r : recipes) {
+    note(r);
+    for (const EffectRecipe& part : r.parts) note(part);
   }
-  EXPECT_EQ(kinds, (std::set<std::string>{"drums", "notes", "voice"}));
+  EXPECT_EQ(kinds, (std::set<std::string>{"drums", "mix", "notes", "voice"}));
   EXPECT_EQ(shapes, std::set<std::string>(noiseShapes().begin(), noiseShapes().end()));
 }
 
@@ -116,6 +123,80 @@ TEST(Effects, FinishingTrimsLeadingSilenceAndLevels) {
       EXPECT_NEAR(loudnessDb(x), effectRmsDb, 0.5) << silence << " " << level;
     }
   }
+}
+
+EffectRecipe noisePart(const std::string& shape, double at, double gainDb) {
+  EffectRecipe r;
+  r.kind = EffectKind::noise;
+  r.noise.shape = shape;
+  r.at = at;
+  r.gainDb = gainDb;
+  return r;
+}
+
+float peakBetween(const std::vector<float>& x, double from, double to) {
+  float peak = 0;
+  const auto end = std::min(x.size(), static_cast<std::size_t>(to * rate) * 2);
+  for (std::size_t i = static_cast<std::size_t>(from * rate) * 2; i < end; ++i) {
+    peak = std::max(peak, std::abs(x[i]));
+  }
+  return peak;
+}
+
+TEST(Effects, AMixPlacesEachPartAtItsStartAndGain) {
+  EffectRecipe mix;
+  mix.kind = EffectKind::mix;
+  mix.parts = {noisePart("pop", 0, 0), noisePart("pop", 0.5, -6)};
+  std::vector<float> alone, x;
+  std::string error;
+  ASSERT_TRUE(renderEffectRaw(mix.parts[0], alone, error)) << error;
+  ASSERT_TRUE(renderEffectRaw(mix, x, error)) << error;
+  EXPECT_EQ(x.size(), static_cast<std::size_t>(0.5 * rate) * 2 + alone.size());
+  const float first = peakBetween(x, 0, 0.4), second = peakBetween(x, 0.5, 0.9);
+  EXPECT_NEAR(second / first, 0.5, 0.01);
+  EXPECT_EQ(peakBetween(x, 0.3, 0.5), 0.0f) << "silence between the parts";
+}
+
+TEST(Effects, AMixEvensOutItsPartsBeforeTheirGains) {
+  // A rustle and a pop differ in their raw level; in a mix each part sounds as loud as asked.
+  for (double gainDb : {0.0, -10.0}) {
+    EffectRecipe mix;
+    mix.kind = EffectKind::mix;
+    mix.parts = {noisePart("rustle", 0, 0), noisePart("pop", 1.0, gainDb)};
+    std::vector<float> x;
+    std::string error;
+    ASSERT_TRUE(renderEffectRaw(mix, x, error)) << error;
+    const std::size_t split = static_cast<std::size_t>(1.0 * rate) * 2;
+    const std::vector<float> a(x.begin(), x.begin() + split), b(x.begin() + split, x.end());
+    EXPECT_NEAR(gainToDb(activeRms(b, 2, rate) / activeRms(a, 2, rate)), gainDb, 0.5);
+  }
+}
+
+// The share of a sound's energy above `hz`.
+double shareAbove(const std::vector<float>& x, double hz) {
+  Biquad hp[2];
+  for (Biquad& b : hp) b.highpass(hz, 0.7071, rate);
+  double all = 0, high = 0;
+  for (std::size_t i = 0; i < x.size(); i += 2) {
+    const double h = hp[1].process(hp[0].process(x[i]));
+    all += double(x[i]) * x[i];
+    high += h * h;
+  }
+  return high / all;
+}
+
+TEST(Effects, ABandKeepsTheSoundWithinIt) {
+  EffectRecipe open = noisePart("rustle", 0, 0);
+  EffectRecipe narrow = open;
+  narrow.bandLow = 0;
+  narrow.bandHigh = 1500;
+  std::vector<float> a, b;
+  std::string error;
+  ASSERT_TRUE(renderEffectRaw(open, a, error)) << error;
+  ASSERT_TRUE(renderEffectRaw(narrow, b, error)) << error;
+  ASSERT_EQ(a.size(), b.size());
+  EXPECT_GT(shareAbove(a, 4000), 0.5);
+  EXPECT_LT(shareAbove(b, 4000), 0.05);
 }
 
 TEST(Effects, FailsNamingTheRecipe) {

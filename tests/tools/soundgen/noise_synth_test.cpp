@@ -2,10 +2,60 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace hh {
 namespace {
+
+constexpr int rate = 48000;
+
+std::vector<float> noiseOf(NoiseRecipe r) {
+  std::vector<float> out;
+  std::string error;
+  EXPECT_TRUE(synthesizeNoise(r, out, error)) << r.shape << ": " << error;
+  return out;
+}
+
+// The pitch of the left channel between two times, from its rising zero crossings.
+double pitchHz(const std::vector<float>& x, double from, double to) {
+  double first = -1, last = -1;
+  int crossings = 0;
+  for (auto i = static_cast<std::size_t>(from * rate) + 1; i < static_cast<std::size_t>(to * rate);
+       ++i) {
+    const float a = x[2 * i - 2], b = x[2 * i];
+    if (a < 0 && b >= 0) {
+      const double at = static_cast<double>(i) - b / (b - a);
+      if (first < 0) first = at;
+      last = at;
+      ++crossings;
+    }
+  }
+  return crossings > 1 ? (crossings - 1) * rate / (last - first) : 0;
+}
+
+// How many separate sounds there are: 5 ms blocks rising above a tenth of the loudest block
+// after at least 10 ms under it.
+int burstsIn(const std::vector<float>& x) {
+  const std::size_t block = 2 * rate / 200;
+  std::vector<double> e;
+  for (std::size_t at = 0; at + block <= x.size(); at += block) {
+    double sum = 0;
+    for (std::size_t i = at; i < at + block; ++i) sum += double(x[i]) * x[i];
+    e.push_back(sum);
+  }
+  const double top = *std::max_element(e.begin(), e.end());
+  int bursts = 0, quiet = 2;
+  for (double v : e) {
+    if (v >= top / 100) {
+      if (quiet >= 2) ++bursts;
+      quiet = 0;
+    } else {
+      ++quiet;
+    }
+  }
+  return bursts;
+}
 
 TEST(NoiseSynth, EveryShapeSoundsForItsDurationAndRepeatsExactly) {
   for (const std::string& shape : noiseShapes()) {
@@ -27,6 +77,66 @@ TEST(NoiseSynth, EveryShapeSoundsForItsDurationAndRepeatsExactly) {
     EXPECT_TRUE(finite) << shape;
     EXPECT_GT(peak, 0.01f) << shape;
   }
+}
+
+struct Glide {
+  double from, to;
+};
+
+TEST(NoiseSynth, ABoingGlidesFromItsFirstPitchToItsLast) {
+  for (const Glide& g : {Glide{180, 420}, Glide{500, 250}}) {
+    NoiseRecipe r{"boing", 0.8, g.from, g.to};
+    const std::vector<float> x = noiseOf(r);
+    const double start = pitchHz(x, 0, 0.012), settled = pitchHz(x, 0.3, 0.5);
+    EXPECT_LT(std::abs(start - g.from), std::abs(start - g.to)) << g.from << " " << start;
+    EXPECT_NEAR(settled, g.to, 0.08 * g.to) << g.from;
+  }
+}
+
+TEST(NoiseSynth, BubblesComeAsManyAsAskedFor) {
+  for (int count : {1, 3, 5}) {
+    NoiseRecipe r{"bubbles", 1.5, 500, 900};
+    r.count = count;
+    EXPECT_EQ(burstsIn(noiseOf(r)), count);
+  }
+}
+
+TEST(NoiseSynth, AFireCracklesAtItsRate) {
+  // Crackles stand out of the roar in the high band, so count the peaks of a differenced copy.
+  auto crackles = [](double perSecond) {
+    NoiseRecipe r{"crackle", 2.0};
+    r.rate = perSecond;
+    const std::vector<float> x = noiseOf(r);
+    std::vector<float> d(x.size(), 0.0f);
+    for (std::size_t i = 2; i < x.size(); ++i) d[i] = x[i] - x[i - 2];
+    return burstsIn(d);
+  };
+  const int few = crackles(4), many = crackles(20);
+  EXPECT_GE(few, 3);
+  EXPECT_LE(few, 16);
+  EXPECT_GT(many, 2 * few);
+}
+
+TEST(NoiseSynth, AWarbleWobblesAtItsRateAroundItsSlide) {
+  for (double wobbles : {4.0, 9.0}) {
+    NoiseRecipe r{"warble", 2.0, 800, 800};
+    r.rate = wobbles;
+    const std::vector<float> x = noiseOf(r);
+    // The pitch, 10 ms at a time, crosses its centre twice a wobble.
+    int turns = 0;
+    bool high = pitchHz(x, 0.2, 0.21) > 800;
+    for (double t = 0.21; t < 1.21; t += 0.01) {
+      const bool h = pitchHz(x, t, t + 0.01) > 800;
+      if (h != high) ++turns;
+      high = h;
+    }
+    EXPECT_NEAR(turns / 2.0, wobbles, 1.0) << wobbles;
+  }
+  NoiseRecipe slide{"warble", 1.0, 600, 1200};
+  slide.rate = 10;
+  const std::vector<float> x = noiseOf(slide);
+  EXPECT_NEAR(pitchHz(x, 0.05, 0.15), 660, 60);
+  EXPECT_NEAR(pitchHz(x, 0.75, 0.85), 1080, 100);
 }
 
 TEST(NoiseSynth, TheSeedChangesTheNoise) {
