@@ -1,0 +1,43 @@
+// The generated library pack, as the app reads it: the recordings are long enough for their
+// songs' schedules.
+#include <gtest/gtest.h>
+
+#include "platform/assets/library.h"
+#include "platform/assets/symbol_space.h"
+
+namespace hh {
+namespace {
+
+TEST(LibraryPack, RecordingsLastAsLongAsTheirSongsNeed) {
+  SymbolSpace space;
+  double fps = 0;
+  std::string error;
+  ASSERT_TRUE(loadLibrary(HH_LIBRARY_PACK, space, fps, error)) << error;
+  EXPECT_EQ(fps, 24);
+  struct Case {
+    const char* asset;
+    double atLeastS;
+    bool strictly;
+  };
+  const Case cases[] = {
+      {"merry_christmas", 124, false},     {"merry_christmas_instrumental", 124, false},
+      {"JingleBellRhyme", 188, false},     {"JingleBellsInstrument", 188, false},
+      {"TDAYS_VOCAL_211014", 267.5, true}, {"_12DAYS_INSTR_211014", 267.5, true},
+  };
+  for (const Case& c : cases) {
+    SoundPtr s = space.sound(c.asset);
+    ASSERT_NE(s, nullptr) << c.asset;
+    EXPECT_TRUE(s->streamed()) << c.asset << " is a recording: streamed, not decoded at load";
+    double seconds = s->durationMs / 1000;
+    if (c.strictly)
+      EXPECT_GT(seconds, c.atLeastS) << c.asset;
+    else
+      EXPECT_GE(seconds, c.atLeastS) << c.asset;
+  }
+  SoundPtr bell = space.sound("merry_sc3_bell");
+  ASSERT_NE(bell, nullptr);
+  EXPECT_FALSE(bell->streamed()) << "effects are decoded at load";
+}
+
+}  // namespace
+}  // namespace hh
