@@ -78,6 +78,7 @@ struct Loop::Impl {
   std::shared_ptr<TweenEngine> tweens;
 
   std::mutex inboxMu;
+  std::function<void()> wake;  // set once, before other threads post
   std::vector<std::pair<Kind, std::function<void()>>> inbox;
   std::atomic<bool> posted{false};
 
@@ -307,9 +308,16 @@ void Loop::cancel(Handle h) {
 
 void Loop::post(Kind kind, std::function<void()> fn) {
   auto& m = *impl_;
-  std::lock_guard lock(m.inboxMu);
-  m.inbox.emplace_back(kind, std::move(fn));
-  m.posted.store(true, std::memory_order_release);
+  {
+    std::lock_guard lock(m.inboxMu);
+    m.inbox.emplace_back(kind, std::move(fn));
+    m.posted.store(true, std::memory_order_release);
+  }
+  if (m.wake) m.wake();
+}
+
+void Loop::setWakeUp(std::function<void()> wake) {
+  impl_->wake = std::move(wake);
 }
 
 TweenEngine& Loop::tweens() {

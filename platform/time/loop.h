@@ -65,6 +65,9 @@ class Loop {
 
   // Thread-safe: runs fn on the loop at its next step, as a notification of this kind.
   void post(Kind kind, std::function<void()> fn);
+  // Runs on the posting thread after each post(), so that a backend sleeping in a wait of its
+  // own wakes at once. Set it before any other thread may post.
+  void setWakeUp(std::function<void()> wake);
 
   TweenEngine& tweens();
 

@@ -18,9 +18,6 @@ namespace hh {
 namespace {
 
 constexpr Rgba kBackground = 0x2e1f1aff;  // warm dark brown behind everything
-// Completions of device-clock sounds are posted from the audio thread, which cannot wake the
-// event wait; while sounds play the wait is kept this short so they arrive promptly.
-constexpr double kWaitWhilePlayingS = 0.005;
 // After a longer stall (a suspended machine) the loop resumes instead of replaying every
 // missed frame.
 constexpr double kLongestCatchUpS = 2;
@@ -77,6 +74,13 @@ class ScreenRun {
     analytics_.logFile = cfg.analyticsLog;
     analytics_.clock = [this] { return loop_.now(); };
     loop_.setRoot(root_);
+    // Notifications posted from other threads (sound completions from the audio thread) wake
+    // the event wait at once: SDL_PushEvent is safe from any thread.
+    loop_.setWakeUp([] {
+      SDL_Event wake{};
+      wake.type = SDL_USEREVENT;
+      SDL_PushEvent(&wake);
+    });
     loop_.onDraw = [this] { dirty_ = true; };
   }
 
@@ -159,8 +163,6 @@ class ScreenRun {
   // Sleeps until the loop's next event is due or input comes, whichever is first.
   void waitForNext() {
     double wait = loop_.nextDue() - clock_.now(loop_.now());
-    if (mixer_.clock() == Mixer::Clock::device && mixer_.playingCount() > 0)
-      wait = std::min(wait, kWaitWhilePlayingS);
     if (!(wait > 0)) return;
     int ms = static_cast<int>(std::ceil(std::min(wait, 1.0) * 1000));
     SDL_WaitEventTimeout(nullptr, ms);  // leaves the event queued for the next turn

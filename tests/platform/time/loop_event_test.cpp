@@ -144,15 +144,19 @@ TEST(LoopEvents, StepInsideACallbackDeliversNothing) {
 TEST(LoopEvents, PostFromAnotherThreadIsDeliveredOnTheLoopAtTheCurrentTime) {
   Loop loop(24);
   loop.advanceTo(0.3);
-  std::thread::id ranOn;
+  std::thread::id ranOn, wokeOn;
   double ranAt = -1;
+  // A backend asleep in its own wait is woken from the posting thread.
+  loop.setWakeUp([&] { wokeOn = std::this_thread::get_id(); });
   std::thread poster([&] {
     loop.post(Kind::notify, [&] {
       ranOn = std::this_thread::get_id();
       ranAt = loop.now();
     });
   });
+  const std::thread::id posterId = poster.get_id();
   poster.join();
+  EXPECT_EQ(wokeOn, posterId);
   EXPECT_EQ(loop.nextDue(), 0.3);
   EXPECT_TRUE(loop.step(0.3));
   EXPECT_EQ(ranOn, std::this_thread::get_id());
