@@ -11,6 +11,7 @@
 
 #include "platform/assets/movie_loader.h"
 #include "platform/backend/common/open_library.h"
+#include "platform/backend/common/platform_parts.h"
 #include "platform/backend/headless/scenario.h"
 #include "platform/backend/headless/trace_match.h"
 #include "platform/display/hit_test.h"
@@ -18,7 +19,6 @@
 
 namespace hh {
 namespace {
-
 
 bool readAll(const std::string& path, std::string& out) {
   if (path == "-") {
@@ -40,26 +40,17 @@ class Run {
  public:
   Run(const HeadlessConfig& cfg, SymbolSpace& symbols, double fps)
       : cfg_(cfg),
-        loop_(fps),
-        mixer_(loop_, Mixer::Clock::virtualTime),
-        root_(std::make_shared<Container>()),
-        input_(root_),
-        opener_(AddressOpener::Mode::traceOnly),
-        random_(cfg.seed),
-        ctx_{loop_, mixer_, services_, input_, analytics_, opener_, random_, root_, &symbols,
-             cfg.assetsDir} {
-    services_.platform = cfg.platform;
-    services_.arch = cfg.arch.empty() ? buildArch() : cfg.arch;
-    services_.resolutionX = cfg.resolutionX ? cfg.resolutionX : cfg.width;
-    services_.resolutionY = cfg.resolutionY ? cfg.resolutionY : cfg.height;
-    services_.windowWidth = cfg.width;
-    services_.windowHeight = cfg.height;
-    services_.immersiveSupported = cfg.immersive;
-    services_.immersiveWidth = cfg.immersiveWidth;
-    services_.immersiveHeight = cfg.immersiveHeight;
-    analytics_.logFile = cfg.analyticsLog;
-    analytics_.clock = [this] { return loop_.now(); };
-    loop_.setRoot(root_);
+        p_(fps, Mixer::Clock::virtualTime, AddressOpener::Mode::traceOnly, cfg.seed, symbols,
+           cfg.assetsDir, cfg.analyticsLog) {
+    p_.services.platform = cfg.platform;
+    p_.services.arch = cfg.arch.empty() ? buildArch() : cfg.arch;
+    p_.services.resolutionX = cfg.resolutionX ? cfg.resolutionX : cfg.width;
+    p_.services.resolutionY = cfg.resolutionY ? cfg.resolutionY : cfg.height;
+    p_.services.windowWidth = cfg.width;
+    p_.services.windowHeight = cfg.height;
+    p_.services.immersiveSupported = cfg.immersive;
+    p_.services.immersiveWidth = cfg.immersiveWidth;
+    p_.services.immersiveHeight = cfg.immersiveHeight;
   }
 
   ~Run() {
@@ -81,7 +72,7 @@ class Run {
         out_ = &file_;
       }
     }
-    trace::setClock([this] { return loop_.now(); });
+    trace::setClock([this] { return p_.loop.now(); });
     trace::setSink([this](const trace::Json& e) { onEvent(e); });
 
     Scenario scenario;
@@ -98,14 +89,14 @@ class Run {
       }
     }
 
-    app_ = factory ? factory(ctx_) : nullptr;
+    app_ = factory ? factory(p_.ctx) : nullptr;
 
     if (cfg_.script.empty()) {  // no scenario: run until the app quits
       runUntil(std::numeric_limits<double>::infinity(), [] { return false; });
       return exitOk;
     }
     for (const Step& step : scenario.steps) {
-      if (services_.quitRequested) break;
+      if (p_.services.quitRequested) break;
       std::string failure = perform(step);
       if (!failure.empty()) {
         std::string where = (cfg_.script == "-" ? std::string("<stdin>") : cfg_.script) + ":" +
@@ -127,16 +118,16 @@ class Run {
   // Delivers events until `done` holds, the app quits, or the clock reaches `deadline`
   // (then the clock stands at the deadline). Returns whether `done` held.
   bool runUntil(double deadline, const std::function<bool()>& done) {
-    while (!services_.quitRequested) {
+    while (!p_.services.quitRequested) {
       if (done()) return true;
       if (movieLoadsInFlight() > 0) {
         // A scene movie is being read on its own thread: hold the virtual clock until its
         // completion has been delivered, so loads land at the same virtual time in every run.
-        if (!loop_.step(loop_.now())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!p_.loop.step(p_.loop.now())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         continue;
       }
-      if (!loop_.step(deadline)) {
-        if (deadline != std::numeric_limits<double>::infinity()) loop_.advanceTo(deadline);
+      if (!p_.loop.step(deadline)) {
+        if (deadline != std::numeric_limits<double>::infinity()) p_.loop.advanceTo(deadline);
         return done();
       }
     }
@@ -144,7 +135,7 @@ class Run {
   }
 
   std::string perform(const Step& step) {
-    double t0 = loop_.now();
+    double t0 = p_.loop.now();
     switch (step.kind) {
       case Step::wait:
         runUntil(t0 + step.seconds, [] { return false; });
@@ -154,63 +145,55 @@ class Run {
         matched_ = false;
         bool ok = runUntil(t0 + step.seconds, [this] { return matched_; });
         waiting_ = nullptr;
-        if (ok || services_.quitRequested) return ok ? "" : "the app quit before the event came";
+        if (ok || p_.services.quitRequested) return ok ? "" : "the app quit before the event came";
         std::ostringstream msg;
         msg << "timed out after " << step.seconds << " s";
         return msg.str();
       }
       case Step::tap: {
-        auto obj = findVisibleByName(*root_, step.name);
+        auto obj = findVisibleByName(*p_.root, step.name);
         if (!obj) return "no visible object named '" + step.name + "'";
         Point p = visibleCentre(*obj, Rect::of(0, 0, cfg_.width, cfg_.height));
-        input_.tap(p, loop_.now());
+        p_.input.tap(p, p_.loop.now());
         return "";
       }
       case Step::tapxy:
-        input_.tap(Point{step.x1, step.y1}, loop_.now());
+        p_.input.tap(Point{step.x1, step.y1}, p_.loop.now());
         return "";
       case Step::drag: {
         // The finger moves once per display frame, as a real finger's events would come.
-        int moves = std::max(1, static_cast<int>(std::ceil(step.seconds * loop_.fps())));
-        input_.down(Point{step.x1, step.y1}, t0);
-        for (int i = 1; i <= moves && !services_.quitRequested; ++i) {
+        int moves = std::max(1, static_cast<int>(std::ceil(step.seconds * p_.loop.fps())));
+        p_.input.down(Point{step.x1, step.y1}, t0);
+        for (int i = 1; i <= moves && !p_.services.quitRequested; ++i) {
           double f = static_cast<double>(i) / moves;
           runUntil(t0 + step.seconds * f, [] { return false; });
-          input_.move(Point{step.x1 + (step.x2 - step.x1) * f, step.y1 + (step.y2 - step.y1) * f},
-                      loop_.now());
+          p_.input.move(Point{step.x1 + (step.x2 - step.x1) * f, step.y1 + (step.y2 - step.y1) * f},
+                        p_.loop.now());
         }
-        input_.up(Point{step.x2, step.y2}, loop_.now());
+        p_.input.up(Point{step.x2, step.y2}, p_.loop.now());
         return "";
       }
       case Step::deactivate:
-        services_.focusLost();
+        p_.services.focusLost();
         return "";
       case Step::activate:
-        services_.focusGained();
+        p_.services.focusGained();
         return "";
       case Step::screenshot: {
         std::string err;
-        if (!writePng(*root_, cfg_.width, cfg_.height, step.name, &err))
+        if (!writePng(*p_.root, cfg_.width, cfg_.height, step.name, &err))
           return "screenshot failed: " + err;
         return "";
       }
       case Step::quit:
-        services_.quit();
+        p_.services.quit();
         return "";
     }
     return "";
   }
 
   HeadlessConfig cfg_;
-  Loop loop_;
-  Mixer mixer_;
-  std::shared_ptr<Container> root_;
-  Input input_;
-  Services services_;
-  Analytics analytics_;
-  AddressOpener opener_;
-  Random random_;
-  PlatformContext ctx_;
+  PlatformParts p_;
   std::shared_ptr<void> app_;
 
   std::ofstream file_;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/backend/common/open_library.h"
+#include "platform/backend/common/platform_parts.h"
 #include "platform/backend/sdl/audio_device.h"
 #include "platform/backend/sdl/key_filter.h"
 #include "platform/backend/sdl/pointer_tracker.h"
@@ -52,36 +53,27 @@ class ScreenRun {
             AudioDevice& audio)
       : window_(window),
         audio_(audio),
-        loop_(fps),
-        mixer_(loop_, audio.isOpen() ? Mixer::Clock::device : Mixer::Clock::virtualTime),
-        root_(std::make_shared<Container>()),
-        input_(root_),
-        opener_(AddressOpener::Mode::system),
-        random_(cfg.seed),
-        ctx_{loop_,   mixer_,  services_, input_,   analytics_,
-             opener_, random_, root_,     &symbols, cfg.assetsDir} {
+        p_(fps, audio.isOpen() ? Mixer::Clock::device : Mixer::Clock::virtualTime,
+           AddressOpener::Mode::system, cfg.seed, symbols, cfg.assetsDir, cfg.analyticsLog) {
     ScreenGeometry g = window_.geometry();
-    services_.platform = PlatformKind::other;
-    services_.arch = buildArch();
-    services_.windowWidth = g.drawableWidth;
-    services_.windowHeight = g.drawableHeight;
-    services_.resolutionX = window_.desktopWidth;
-    services_.resolutionY = window_.desktopHeight;
-    services_.onKeepAwake = [](bool on) {
+    p_.services.platform = PlatformKind::other;
+    p_.services.arch = buildArch();
+    p_.services.windowWidth = g.drawableWidth;
+    p_.services.windowHeight = g.drawableHeight;
+    p_.services.resolutionX = window_.desktopWidth;
+    p_.services.resolutionY = window_.desktopHeight;
+    p_.services.onKeepAwake = [](bool on) {
       on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     };
     SDL_DisableScreenSaver();
-    analytics_.logFile = cfg.analyticsLog;
-    analytics_.clock = [this] { return loop_.now(); };
-    loop_.setRoot(root_);
     // Notifications posted from other threads (sound completions from the audio thread) wake
     // the event wait at once: SDL_PushEvent is safe from any thread.
-    loop_.setWakeUp([] {
+    p_.loop.setWakeUp([] {
       SDL_Event wake{};
       wake.type = SDL_USEREVENT;
       SDL_PushEvent(&wake);
     });
-    loop_.onDraw = [this] { dirty_ = true; };
+    p_.loop.onDraw = [this] { dirty_ = true; };
   }
 
   ~ScreenRun() {
@@ -90,17 +82,17 @@ class ScreenRun {
   }
 
   void run(const AppFactory& factory) {
-    audio_.start(mixer_);
-    app_ = factory ? factory(ctx_) : nullptr;
+    audio_.start(p_.mixer);
+    app_ = factory ? factory(p_.ctx) : nullptr;
     dirty_ = true;
-    while (!services_.quitRequested) {
+    while (!p_.services.quitRequested) {
       SDL_Event e;
-      while (!services_.quitRequested && SDL_PollEvent(&e)) handle(e);
-      if (services_.quitRequested) break;
-      loop_.advanceTo(clock_.now(loop_.now()));
-      if (services_.quitRequested) break;  // the app itself quit
+      while (!p_.services.quitRequested && SDL_PollEvent(&e)) handle(e);
+      if (p_.services.quitRequested) break;
+      p_.loop.advanceTo(clock_.now(p_.loop.now()));
+      if (p_.services.quitRequested) break;  // the app itself quit
       if (dirty_) {
-        window_.present(*root_, kBackground);
+        window_.present(*p_.root, kBackground);
         dirty_ = false;
       }
       waitForNext();
@@ -109,26 +101,26 @@ class ScreenRun {
 
  private:
   // Brings the loop up to now, so that what the app hears next carries the current time.
-  void catchUp() { loop_.advanceTo(clock_.now(loop_.now())); }
+  void catchUp() { p_.loop.advanceTo(clock_.now(p_.loop.now())); }
 
   void handle(const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT:
-        services_.quit();
+        p_.services.quit();
         return;
       case SDL_KEYDOWN:
-        if (isQuitKey(e.key)) services_.quit();
+        if (isQuitKey(e.key)) p_.services.quit();
         return;  // any other key does nothing
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_LOST:
             catchUp();
             if (auto up = pointer_.cancel()) deliver(*up);
-            services_.focusLost();
+            p_.services.focusLost();
             return;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             catchUp();
-            services_.focusGained();
+            p_.services.focusGained();
             return;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -149,20 +141,20 @@ class ScreenRun {
   void deliver(const PointerEvent& p) {
     switch (p.kind) {
       case PointerEvent::Kind::down:
-        input_.down(p.at, loop_.now());
+        p_.input.down(p.at, p_.loop.now());
         break;
       case PointerEvent::Kind::move:
-        input_.move(p.at, loop_.now());
+        p_.input.move(p.at, p_.loop.now());
         break;
       case PointerEvent::Kind::up:
-        input_.up(p.at, loop_.now());
+        p_.input.up(p.at, p_.loop.now());
         break;
     }
   }
 
   // Sleeps until the loop's next event is due or input comes, whichever is first.
   void waitForNext() {
-    double wait = loop_.nextDue() - clock_.now(loop_.now());
+    double wait = p_.loop.nextDue() - clock_.now(p_.loop.now());
     if (!(wait > 0)) return;
     int ms = static_cast<int>(std::ceil(std::min(wait, 1.0) * 1000));
     SDL_WaitEventTimeout(nullptr, ms);  // leaves the event queued for the next turn
@@ -171,15 +163,7 @@ class ScreenRun {
   ScreenWindow& window_;
   AudioDevice& audio_;
   RunClock clock_;
-  Loop loop_;
-  Mixer mixer_;
-  std::shared_ptr<Container> root_;
-  Input input_;
-  Services services_;
-  Analytics analytics_;
-  AddressOpener opener_;
-  Random random_;
-  PlatformContext ctx_;
+  PlatformParts p_;
   PointerTracker pointer_;
   bool dirty_ = false;
   std::shared_ptr<void> app_;
