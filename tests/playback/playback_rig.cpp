@@ -13,35 +13,10 @@
 #include "platform/assets/pack_io.h"
 #include "platform/display/hit_test.h"
 #include "tests/platform/audio/ogg_encode.h"
+#include "tests/support/pack_symbols.h"
 
 namespace hh::test {
 namespace {
-
-SymbolDef rect(std::string name, double w, double h, Rgba color) {
-  SymbolDef s;
-  s.kind = SymbolDef::Kind::rect;
-  s.name = std::move(name);
-  s.rect = RectDef{w, h, color};
-  return s;
-}
-
-struct Child {
-  std::string name, symbol;
-  double x = 0, y = 0;
-  int first = 1, last = 1;
-};
-
-SymbolDef clip(std::string name, int frames, const std::vector<Child>& children) {
-  SymbolDef s;
-  s.kind = SymbolDef::Kind::clip;
-  s.name = std::move(name);
-  s.clip.totalFrames = frames;
-  for (const Child& c : children) {
-    Keyframe key{c.first, Placement{.x = c.x, .y = c.y}};
-    s.clip.layers.push_back(LayerDef{{SpanDef{c.first, c.last, c.name, c.symbol, {key}}}});
-  }
-  return s;
-}
 
 SymbolDef sound(std::string name, std::string blob, bool stream) {
   SymbolDef s;

@@ -68,4 +68,16 @@ kit::ClipBuilder swapClip(const kit::Rig& rig, int frames, const std::string& pa
   return clip;
 }
 
+kit::ClipBuilder fourLegWalk(const kit::Rig& rig, const kit::Params& walk) {
+  int steps = walk.integer("steps");
+  double legs = walk.num("legAngle"), bob = walk.num("bob");
+  kit::ClipBuilder walks = rig.clip(walk.integer("frames"));
+  for (const char* leg : {"leg_fr", "leg_bl"})
+    walks.find(leg).motion(kit::motion::swing(-legs, steps / 2));
+  for (const char* leg : {"leg_fl", "leg_br"})
+    walks.find(leg).motion(kit::motion::swing(legs, steps / 2));
+  walks.find("body").motion(kit::motion::walk(bob, 0, steps));
+  return walks;
+}
+
 }  // namespace hh::content

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/assetgen/kit/clip_builder.h"
+#include "tools/assetgen/kit/params.h"
 #include "tools/assetgen/kit/rig.h"
 
 namespace hh::content {
@@ -28,5 +29,10 @@ kit::motion::Motion lean(double angle, double hold, int repeats);
 // throughout. Its spans all keep the part's name; find() gives only the first of them.
 kit::ClipBuilder swapClip(const kit::Rig& rig, int frames, const std::string& part,
                           const std::string& other, int from, int to, const kit::motion::Motion& m);
+
+// A four-legged walk on the spot from its `walk` parameters (frames, steps, legAngle, bob):
+// diagonal legs (leg_fr with leg_bl, leg_fl with leg_br) swing together and the body bobs on
+// every step. The head and tail, which differ from animal to animal, are the caller's.
+kit::ClipBuilder fourLegWalk(const kit::Rig& rig, const kit::Params& walk);
 
 }  // namespace hh::content

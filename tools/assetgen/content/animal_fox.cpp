@@ -2,6 +2,7 @@
 // origin between its paws. Standing parts: leg_bl, leg_fl (far, shaded), tail, body, leg_br,
 // leg_fr, head. Sitting parts (fox_sit_*): tail, body, and the same head raised. Clips: fox
 // (idle), fox_walk, fox_sit (sitting up, the tail tip flicking).
+#include "tools/assetgen/content/animal_common.h"
 #include "tools/assetgen/content/common.h"
 #include "tools/assetgen/content/library.h"
 #include "tools/assetgen/kit/face.h"
@@ -110,13 +111,8 @@ void addFox(kit::PackBuilder& pb, const Sources& src) {
 
   const kit::Params walk = a.at("walk");
   int steps = walk.integer("steps");
-  double legs = walk.num("legAngle"), bob = walk.num("bob");
-  kit::ClipBuilder walks = rig.clip(walk.integer("frames"));
-  for (const char* leg : {"leg_fr", "leg_bl"})
-    walks.find(leg).motion(motion::swing(-legs, steps / 2));
-  for (const char* leg : {"leg_fl", "leg_br"})
-    walks.find(leg).motion(motion::swing(legs, steps / 2));
-  walks.find("body").motion(motion::walk(bob, 0, steps));
+  double bob = walk.num("bob");
+  kit::ClipBuilder walks = fourLegWalk(rig, walk);
   walks.find("tail").motion(motion::walk(bob, walk.num("tailAngle"), steps));
   walks.find("head").motion(motion::walk(bob, walk.num("headAngle"), steps));
   pb.clip("fox_walk", walks, kit::Origin::feet);

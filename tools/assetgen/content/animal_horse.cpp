@@ -125,13 +125,8 @@ void addHorse(kit::PackBuilder& pb, const Sources& src) {
   // Walking on the spot: diagonal legs swing together, the body bobs on every step.
   const kit::Params walk = a.at("walk");
   int steps = walk.integer("steps");
-  double legs = walk.num("legAngle"), bob = walk.num("bob");
-  kit::ClipBuilder walks = rig.clip(walk.integer("frames"));
-  for (const char* leg : {"leg_fr", "leg_bl"})
-    walks.find(leg).motion(motion::swing(-legs, steps / 2));
-  for (const char* leg : {"leg_fl", "leg_br"})
-    walks.find(leg).motion(motion::swing(legs, steps / 2));
-  walks.find("body").motion(motion::walk(bob, 0, steps));
+  double bob = walk.num("bob");
+  kit::ClipBuilder walks = fourLegWalk(rig, walk);
   walks.find("tail").motion(motion::walk(bob, walk.num("tailAngle"), steps));
   walks.find("head").motion(motion::walk(bob, walk.num("headAngle"), steps));
   pb.clip("horse_walk", walks, kit::Origin::feet);

@@ -1,6 +1,7 @@
 // The rat: a little grey rat, side view facing right, about 80 units tall to its ears and 180
 // long with the tail; origin between its paws. Parts: leg_bl, leg_fl (far, shaded), tail,
 // body, leg_br, leg_fr, head. Clips: rat (idle, sniffing), rat_walk (a scurry on the spot).
+#include "tools/assetgen/content/animal_common.h"
 #include "tools/assetgen/content/common.h"
 #include "tools/assetgen/content/library.h"
 #include "tools/assetgen/kit/face.h"
@@ -85,13 +86,8 @@ void addRat(kit::PackBuilder& pb, const Sources& src) {
   // Scurrying: quick little steps, diagonal legs together, the tail streaming.
   const kit::Params walk = a.at("walk");
   int steps = walk.integer("steps");
-  double legs = walk.num("legAngle"), bob = walk.num("bob");
-  kit::ClipBuilder walks = rig.clip(walk.integer("frames"));
-  for (const char* leg : {"leg_fr", "leg_bl"})
-    walks.find(leg).motion(motion::swing(-legs, steps / 2));
-  for (const char* leg : {"leg_fl", "leg_br"})
-    walks.find(leg).motion(motion::swing(legs, steps / 2));
-  walks.find("body").motion(motion::walk(bob, 0, steps));
+  double bob = walk.num("bob");
+  kit::ClipBuilder walks = fourLegWalk(rig, walk);
   walks.find("head").motion(motion::walk(bob, walk.num("headAngle"), steps));
   walks.find("tail").motion(motion::walk(bob, 0, steps) +
                             motion::swing(walk.num("tailAngle"), steps / 2));
