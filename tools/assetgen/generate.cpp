@@ -3,6 +3,7 @@
 #include "platform/assets/library.h"
 #include "platform/assets/pack_io.h"
 #include "tools/assetgen/content/library.h"
+#include "tools/assetgen/movies/movies.h"
 #include "tools/assetgen/structure_check.h"
 
 namespace hh {
@@ -10,7 +11,7 @@ namespace hh {
 void generate(kit::PackBuilder& pb, const std::string& assetsDir, const std::string& fontPath) {
   content::Sources src = content::loadSources(assetsDir, fontPath);
   content::buildLibrary(pb, src);
-  content::buildMovies(pb, src);
+  movies::buildMovies(pb, src);
   pb.check();
   checkStructure(pb, assetsDir);
 }

@@ -1,6 +1,7 @@
 // The children: a girl and a boy in winter clothes, drawn from one figure with their own
 // colours and hair. Front view, about 205 units tall with the hat; origin between the feet.
 // Parts: leg_l, leg_r, body (coat and scarf), arm_l, arm_r, head; _l is the viewer's left.
+#include "tools/assetgen/content/child.h"
 #include "tools/assetgen/content/common.h"
 #include "tools/assetgen/content/library.h"
 #include "tools/assetgen/kit/face.h"
@@ -12,17 +13,16 @@ namespace {
 using kit::Pen;
 namespace motion = kit::motion;
 
-struct ChildLook {
-  Rgba skin, hair, coat, hat, hatCuff, pompom, scarf, scarfStripe, mittens, legs, boots;
-  std::string hairStyle;  // "pigtails" or "short"
-};
+}  // namespace
 
-ChildLook lookOf(const kit::Params& p, const kit::Palette& pal) {
+ChildLook childLook(const kit::Params& p, const kit::Palette& pal) {
   return ChildLook{p.color("skin", pal),  p.color("hair", pal),        p.color("coat", pal),
                    p.color("hat", pal),   p.color("hatCuff", pal),     p.color("pompom", pal),
                    p.color("scarf", pal), p.color("scarfStripe", pal), p.color("mittens", pal),
                    p.color("legs", pal),  p.color("boots", pal),       p.str("hairStyle")};
 }
+
+namespace {
 
 constexpr Point kHipL{-13, -48}, kHipR{13, -48}, kWaist{0, -48};
 constexpr Point kShoulderL{-25, -102}, kShoulderR{25, -102}, kNeck{0, -108};
@@ -127,6 +127,8 @@ void head(Pen& p, const ChildLook& look) {
   kit::smile(p, 0, -120, 18, 5);
 }
 
+}  // namespace
+
 kit::Rig drawChild(kit::PackBuilder& pb, const kit::Palette& pal, const std::string& name,
                    const ChildLook& look) {
   kit::Rig rig(pal, name);
@@ -139,6 +141,8 @@ kit::Rig drawChild(kit::PackBuilder& pb, const kit::Palette& pal, const std::str
   return rig;
 }
 
+namespace {
+
 const std::vector<std::string> kCarried = {"arm_l", "arm_r", "head"};
 
 }  // namespace
@@ -148,7 +152,7 @@ void addChildren(kit::PackBuilder& pb, const Sources& src) {
   const kit::Params idle = m.at("idle");
   for (const std::string name : {"girl", "boy"}) {
     kit::Rig rig =
-        drawChild(pb, src.palette, name, lookOf(src.looks.at("children").at(name), src.palette));
+        drawChild(pb, src.palette, name, childLook(src.looks.at("children").at(name), src.palette));
     kit::ClipBuilder still = rig.clip(idle.integer("frames"));
     breatheIdle(still, idle, "body", kCarried);
     pb.clip(name, still, kit::Origin::feet);

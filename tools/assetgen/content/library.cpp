@@ -56,7 +56,4 @@ void buildLibrary(kit::PackBuilder& pb, const Sources& src) {
   addSpaceship(pb, src);
 }
 
-// Each song's scene movie registers here as it is drawn: pb.movie("<name>", "<root clip>").
-void buildMovies(kit::PackBuilder&, const Sources&) {}
-
 }  // namespace hh::content

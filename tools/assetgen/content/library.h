@@ -8,8 +8,6 @@ namespace hh::content {
 
 // The library: the font and every picture and clip, in a fixed order.
 void buildLibrary(kit::PackBuilder& pb, const Sources& src);
-// The scene movies, each a pack of its own (pb.movie(name, root)).
-void buildMovies(kit::PackBuilder& pb, const Sources& src);
 
 // One per drawing file; each registers its symbols.
 void addChildren(kit::PackBuilder& pb, const Sources& src);
