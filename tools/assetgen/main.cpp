@@ -4,9 +4,12 @@
 //                                                       DIR/library.hhp and DIR/<movie>.hhm, with
 //                                                       the rendered sound files LIST names
 //   assetgen --sheets DIR [--assets DIR] [--font FILE]  contact sheets (PNG) of every symbol
-//   assetgen --sheets DIR --closeup NAME                 one symbol drawn large
+//   assetgen --sheets DIR --closeup NAME [--frames 1,15,27]
+//                                                       one symbol (library or scene movie) drawn
+//                                                       large, at the frames given
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <fstream>
 #include <string>
 
@@ -45,6 +48,7 @@ bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::vector<int> frames;
   std::string out, sheets, closeup, sounds, assets = HH_ASSETS_SOURCE_DIR, font = hh::kDefaultFontPath;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -56,6 +60,15 @@ int main(int argc, char** argv) {
       sheets = v;
     } else if (a == "--closeup") {
       closeup = v;
+    } else if (a == "--frames") {
+      std::stringstream list(v);
+      for (std::string f; std::getline(list, f, ',');) {
+        try {
+          frames.push_back(std::stoi(f));
+        } catch (const std::exception&) {
+          return usage();
+        }
+      }
     } else if (a == "--assets") {
       assets = v;
     } else if (a == "--sounds") {
@@ -84,7 +97,7 @@ int main(int argc, char** argv) {
     if (!sheets.empty()) {
       std::filesystem::create_directories(sheets);
       auto files =
-          closeup.empty() ? hh::writeSheets(pb, sheets) : hh::writeCloseup(pb, sheets, closeup);
+          closeup.empty() ? hh::writeSheets(pb, sheets) : hh::writeCloseup(pb, sheets, closeup, frames);
       for (const std::string& file : files) {
         std::printf("%s\n", file.c_str());
       }

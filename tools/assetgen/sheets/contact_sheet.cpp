@@ -199,16 +199,18 @@ class Sheets {
     write(page, "lineup-" + std::to_string(n) + ".png");
   }
 
-  // One symbol large: three frames across the page (one for a picture).
-  void closeup(const std::string& name) {
+  // One symbol large: three frames across the page (one for a picture), or the frames asked.
+  void closeup(const std::string& name, std::vector<int> frames) {
     Page page;
     page.height = 620;
     auto c = space_.create(name);
     auto* clip = dynamic_cast<Clip*>(c.get());
     int total = clip ? clip->totalFrames() : 1;
-    std::vector<int> frames = {1};
-    if (total > 2) frames.push_back(1 + (total - 1) / 4);
-    if (total > 1) frames.push_back(1 + (total - 1) / 2);
+    if (frames.empty()) {
+      frames = {1};
+      if (total > 2) frames.push_back(1 + (total - 1) / 4);
+      if (total > 1) frames.push_back(1 + (total - 1) / 2);
+    }
     Rect all;
     for (int f : frames) {
       if (clip) clip->gotoAndStop(f);
@@ -248,10 +250,12 @@ class Sheets {
 }  // namespace
 
 std::vector<std::string> writeCloseup(const kit::PackBuilder& pb, const std::string& dir,
-                                      const std::string& name) {
-  if (!pb.has(name)) throw kit::Error("sheets: no symbol " + name);
+                                      const std::string& name, const std::vector<int>& frames) {
+  bool known = pb.has(name);
+  for (const auto& [movie, builder] : pb.movies()) known = known || builder->has(name);
+  if (!known) throw kit::Error("sheets: no symbol " + name);
   Sheets sheets(pb, dir);
-  sheets.closeup(name);
+  sheets.closeup(name, frames);
   return sheets.written;
 }
 

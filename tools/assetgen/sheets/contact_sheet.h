@@ -15,8 +15,9 @@ namespace hh {
 // Writes the sheets into `dir`; returns the paths written. Throws kit::Error on failure.
 std::vector<std::string> writeSheets(const kit::PackBuilder& pb, const std::string& dir);
 
-// One symbol drawn large (a few frames of a clip): closeup-<name>.png.
+// One symbol of the library or of a scene movie drawn large (a few frames of a clip, or the
+// frames given): closeup-<name>.png.
 std::vector<std::string> writeCloseup(const kit::PackBuilder& pb, const std::string& dir,
-                                      const std::string& name);
+                                      const std::string& name, const std::vector<int>& frames = {});
 
 }  // namespace hh
