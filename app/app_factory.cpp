@@ -1,17 +1,11 @@
 #include "app/app_factory.h"
 
+#include "app/song_rows.h"
 #include "shell/document_class.h"
 #include "shell/song_table.h"
 
 namespace hh {
 namespace {
-
-// The songs the shell can start, one row per song key. Each song player adds its row here
-// as it joins the app; until then its thumbnail does nothing.
-SongTable appSongs() {
-  SongTable songs;
-  return songs;
-}
 
 ShellSettings shellSettings(const Settings& settings) {
   ShellSettings s;

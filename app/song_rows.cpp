@@ -1,0 +1,46 @@
+#include "app/song_rows.h"
+
+#include <cstdio>
+
+#include "playback/cue_files.h"
+#include "songs/merry_christmas/merry_christmas.h"
+
+namespace hh {
+namespace {
+
+// The lyric cues travel beside the packs; a song whose file is missing shows no lines.
+ChristmasLyricsClass::CueTables cuesFrom(const PlatformContext& ctx) {
+  CueTableSet cues;
+  std::string error;
+  if (!loadCueTables(ctx.assetsDir + "/songs", cues, error)) {
+    std::fprintf(stderr, "hollyhop: %s\n", error.c_str());
+  }
+  return cues;
+}
+
+SongPlayer merryPlayer(PlatformContext& ctx) {
+  auto player = std::make_shared<Merry_Christmas>(ctx, cuesFrom(ctx));
+  Merry_Christmas* p = player.get();
+  SongPlayer s;
+  s.player = player;
+  s.load = [p](const ClipPtr& clip, const std::string& key, const std::string& karaoke) {
+    p->loadmerrych(clip, key, karaoke);
+  };
+  s.homeButton = [p] { return p->merrychhomebtn; };
+  s.menuButton = [p] { return p->replaybt ? p->replaybt->find("btnhome") : nullptr; };
+  s.removeOnMenu = [p] { p->removeOnMenu(); };
+  s.cleanUpAfterYes = [p] { p->remove(); };
+  s.lyricLineShown = [p] { return p->lyrics_ins_merrych->lineShown(); };
+  s.songFinished = [p] { return p->endScreenShown(); };
+  return s;
+}
+
+}  // namespace
+
+SongTable appSongs() {
+  SongTable songs;
+  songs["thumb1"] = {"MerryChristmas", "Merry Christmas Started", merryPlayer};
+  return songs;
+}
+
+}  // namespace hh
