@@ -86,7 +86,6 @@ void Merry_Christmas::hookScenes() {
   seven.startMovers = guarded([this](Scene& s) { startArrival(s); });
   seven.stopMovers = guarded([this](Scene& s) { stopTrain(s); });
   if (HotspotRow* engine = row(seven, kEngine)) {
-    engine->tapTarget = kEngine;
     engine->tap = [this, alive](Scene& s, Hotspot&) {
       if (!alive.expired()) sc7trainstop(s);
     };

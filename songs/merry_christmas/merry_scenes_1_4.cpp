@@ -40,11 +40,7 @@ SceneDef scene2() {
   def.markers = {"screendot", "screendot1"};
   showAtSetUp(def, {"merrych_yellowboy_sc2", "merrych_reindeer_sc2", "merrych_blueboy_sc2",
                     "merrych_pinkgirl_sc2", "merrych_greenboy_sc2", "merrych_tree5_sc2"});
-  // TODO: the parade. resetFlags clears `yellowboy` and `reindeer`; startMovers puts the five
-  // characters one width before `screendot1` and starts the yellow boy's tween, whose updates
-  // start the reindeer and whose finish starts the pink girl (the reindeer's likewise start the
-  // blue boy and the green boy); stopMovers stops the started tweens and detaches their
-  // handlers. The tweens are the player's, so the player supplies these hooks.
+  // The parade's tweens and flags are the player's: it hangs them on this scene's hooks.
   return def;
 }
 
@@ -90,9 +86,8 @@ SceneDef scene4() {
   bird.atSetUp = AtSetUp::play;
   bird.end = playOnFrom(1);
   bird.stopInWindow = false;
-  // TODO: the bird's tap (`fn_bird1_sc4`) leaves its animation alone and starts its song
-  // only while `checkbird2` is clear, setting it until that playback ends; the flag lives in
-  // the player, which supplies this tap.
+  // Its tap leaves the animation alone; the player's guard flag decides whether it sings, so
+  // the player supplies the tap. Until then a tap does nothing.
   bird.tap = [](Scene&, Hotspot&) {};
   return def;
 }

@@ -43,9 +43,9 @@ SceneDef scene5() {
   HotspotRow& lamp = def.hotspots[7];
   lamp.end = lampEnd();
   lamp.frameRule = lampFrameRule();
-  // TODO: the player hangs fireSwitch(chkfire) and lampSwitch(chklamp) (merry_switches.h) on
-  // these taps, and sets `chkfire` true and `chklamp` false in this scene's resetFlags; until
-  // then a tap does nothing.
+  // The switches need the player's flags: it hangs fireSwitch and lampSwitch
+  // (merry_switches.h) on these taps and resets the flags at set-up. Until then a tap does
+  // nothing.
   fire.tap = [](Scene&, Hotspot&) {};
   lamp.tap = [](Scene&, Hotspot&) {};
   return def;
@@ -77,9 +77,7 @@ SceneDef scene6() {
   };
   // Every hotspot is shown but the third house. The sleigh's markers stay as drawn.
   for (HotspotRow& row : def.hotspots) row.show = row.name != "merrych_house3_sc6";
-  // TODO: the sleigh mover (`move_sleigh_sc6`): at set-up keep `sc6dot_end`.x and put the
-  // sleigh on `dotsc6_start`; every display frame move it 8 left and 1 down, back to the start
-  // marker once its x is below the kept x minus its width; removed at the hand-over.
+  // The sleigh mover is the player's (its hooks on this scene).
   return def;
 }
 
@@ -110,12 +108,9 @@ SceneDef scene7() {
   engine.end = keepPlaying();
   engine.attachAtSetUp = false;
   engine.detachInWindow = false;
-  // TODO: the train (`chcktrain` 1 arriving, 2 standing, 3 leaving): arrival from
-  // `merrych_dotstart_sc7` to `merrych_line_sc7` in 5 s, then the engine's tap is attached and
-  // the wheels rest; the engine's tap (`sc7trainstop`) sends it to `merrych_dotend_sc7` minus
-  // its width in 5 s with the wheels turning, and back to a fresh arrival; the tap sounds the
-  // train twice while the guarded playback (`checktrainsound`) is silent, else once; the
-  // hand-over stops the running tween.
+  // The train's tweens and its guarded sound are the player's: it supplies the engine's tap
+  // and the scene's hooks. Until then a tap does nothing.
+  engine.tapTarget = engine.name;
   engine.tap = [](Scene&, Hotspot&) {};
   return def;
 }
@@ -156,9 +151,7 @@ SceneDef scene8() {
     bird.atSetUp = AtSetUp::leave;
     bird.end = keepPlaying();
     bird.detachInWindow = false;
-    // TODO: each bird's tap starts its song only while its flag (`chckbird1`, `chckbird2`,
-    // cleared at this scene's set-up) is clear, setting it until that playback ends; the
-    // flags live in the player, which supplies these taps.
+    // Each bird's guard flag is the player's, so the player supplies its tap.
     bird.tap = [](Scene&, Hotspot&) {};
   }
   return def;

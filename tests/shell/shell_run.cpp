@@ -89,13 +89,13 @@ ShellRun runShell(const std::string& script, const ShellOptions& options) {
   config.height = options.height;
   config.arch = options.arch;
   config.seed = options.seed;
-  config.assetsDir = shellAssetsDir();
+  config.assetsDir = options.assetsDir.empty() ? shellAssetsDir() : options.assetsDir;
   config.script = (dir / "script.txt").string();
   config.trace = (dir / "trace.jsonl").string();
   std::ofstream(config.script) << script;
 
   ShellRun run;
-  run.status = runHeadless(config, shellApp(options));
+  run.status = runHeadless(config, options.app ? options.app : shellApp(options));
   std::ifstream in(config.trace);
   std::string line;
   while (std::getline(in, line)) run.trace.events.push_back(Json::parse(line));
@@ -114,7 +114,7 @@ ShellRig::ShellRig(const ShellOptions& options)
           random,
           root,
           options.library ? options.library : &symbols,
-          shellAssetsDir()} {
+          options.assetsDir.empty() ? shellAssetsDir() : options.assetsDir} {
   loop.setRoot(root);
   services.arch = options.arch;
   services.windowWidth = services.resolutionX = options.width;
@@ -123,7 +123,7 @@ ShellRig::ShellRig(const ShellOptions& options)
   double fps = 24;
   std::string error;
   if (!options.library &&
-      !loadLibrary(shellAssetsDir() + "/" + libraryFileName, symbols, fps, error)) {
+      !loadLibrary(ctx.assetsDir + "/" + libraryFileName, symbols, fps, error)) {
     ADD_FAILURE() << error;
   }
   trace::setClock([this] { return loop.now(); });

@@ -30,6 +30,10 @@ struct ShellOptions {
   std::function<void(SongTable&)> songs;
   // Rig only: a library already loaded, to build many shells cheaply (the rig's own is empty).
   SymbolSpace* library = nullptr;
+  // The packs to run on ("": the shell's stand-in assets) and, for runShell, the app to run
+  // (empty: the shell with the test songs); the rig then plays the songs of `songs` alone.
+  std::string assetsDir;
+  AppFactory app;
 };
 
 // A trace read back, with the few queries the tests need.
