@@ -1,29 +1,194 @@
-// Scene 6 of Merry Christmas.
+// Scene 6 of Merry Christmas: a starry night over a snowy village. Two cottages and a tree
+// stand in the snow with a snowman, a squirrel and a rabbit; clouds drift under the moon, and
+// Santa's sleigh with its four reindeer flies across the sky (the player moves it from the
+// marker dotsc6_start to past sc6dot_end, 8 units left and 1 down each display frame).
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "tools/assetgen/kit/pen.h"
+#include "tools/assetgen/movies/merry_kit.h"
 #include "tools/assetgen/movies/merry_movie.h"
-#include "tools/assetgen/movies/merry_placeholder.h"
+#include "tools/assetgen/movies/merry_sc6_parts.h"
 
 namespace hh::movies {
+namespace {
 
-void addMerrySc6(kit::PackBuilder& movie, const content::Sources&) {
-  placeholderScene(movie, "Merry_Sc6", Registration::standing, "scene6arrow",
-                   {
-      {"merrych_sleigh_sc6.merrych_reindeer1_sc6", 14, "snowman"},
-      {"merrych_sleigh_sc6.merrych_reindeer2_sc6", 14, "snowman"},
-      {"merrych_sleigh_sc6.merrych_reindeer3_sc6", 27, "snowman"},
-      {"merrych_sleigh_sc6.merrych_reindeer4_sc6", 14, "snowman"},
-      {"merrych_sleigh_sc6.merrych_sleigh_tappingSc6", 20, "snowman"},
-      {"merrych_tree2_sc6", 14, "snowman"},
-      {"merrych_house1_sc6", 14, "snowman"},
-      {"merrych_house2_sc6", 14, "snowman"},
-      {"merrych_house3_sc6", 14, "snowman"},
-      {"merrych_snowman_sc6", 20, "snowman"},
-      {"merrych_squirrel_sc6", 20, "snowman"},
-      {"merrych_rabbit_sc6", 23, "snowman"},
-      {"merrych_cloud1_sc6", 14, "snowman"},
-      {"merrych_cloud2_sc6", 14, "snowman"},
-      {"merrych_cloud3_sc6", 14, "snowman"},
-                   },
-                   {"dotsc6_start", "sc6dot_end"});
+using kit::Pen;
+
+constexpr double kHillTop = 470;  // the far hills' crest
+constexpr double kGround = 575;   // the village's snow, where the houses stand
+
+void sky(Pen& p, const SceneSpace& s) {
+  const kit::Palette& pal = p.palette();
+  p.noOutline();
+  p.linear(kit::darker(pal.night, 0.25), pal.nightLight, {0, s.backTop()}, {0, kGround});
+  p.rect(0, s.backTop(), kSceneW, kGround - s.backTop());
+  // A faint warm glow over the village's far side.
+  p.radial(kit::withAlpha(pal.plum, 0.35), kit::withAlpha(pal.plum, 0), {640, kHillTop + 40}, 520);
+  p.ellipse(640, kHillTop + 40, 640, 200);
+  // Stars, a few of them with rays.
+  std::mt19937 rng(1206);
+  std::uniform_real_distribution<double> across(12, kSceneW - 12), up(s.backTop() + 10, 420),
+      size(1.4, 3.4);
+  for (int i = 0; i < 46; ++i) {
+    double x = across(rng), y = up(rng), r = size(rng);
+    p.fill(kit::withAlpha(i % 3 ? pal.snow : pal.goldLight, 0.55 + r / 8)).circle(x, y, r);
+  }
+  p.fill(pal.goldLight);
+  for (const Point& at : {Point{90, 60}, Point{430, -60}, Point{700, 30}, Point{880, -110},
+                          Point{1240, 250}, Point{560, 330}, Point{40, 380}}) {
+    p.star(at.x, at.y, 4, 11, 3, 1);
+  }
+}
+
+void hills(Pen& p) {
+  const kit::Palette& pal = p.palette();
+  // Far hills, blue in the night, with a little village of their own.
+  Rgba far = kit::mix(pal.snowShade, pal.nightLight, 0.45);
+  p.noOutline().fill(far);
+  p.moveTo(0, kHillTop + 40)
+      .curveTo(160, kHillTop - 20, 330, kHillTop - 10, 470, kHillTop + 20)
+      .curveTo(620, kHillTop + 50, 760, kHillTop - 30, 930, kHillTop - 10)
+      .curveTo(1080, kHillTop + 8, 1180, kHillTop - 20, kSceneW, kHillTop + 10)
+      .lineTo(kSceneW, kGround + 40)
+      .lineTo(0, kGround + 40)
+      .closePath()
+      .endPath();
+  Rgba dark = kit::mix(pal.nightLight, pal.night, 0.35);
+  const struct {
+    double x, y, s;
+  } cottages[] = {{120, 482, 1}, {372, 480, 0.9}, {610, 505, 0.85}, {1010, 472, 1}};
+  for (const auto& c : cottages) {
+    auto sc = p.scoped();
+    p.translate(c.x, c.y).scale(c.s);
+    p.fill(dark).rect(-22, -24, 44, 24).polygon({{-28, -22}, {0, -44}, {28, -22}});
+    p.fill(kit::withAlpha(pal.snow, 0.85)).polygon({{-30, -22}, {0, -46}, {30, -22}, {0, -38}});
+    p.fill(pal.goldLight).rect(-13, -16, 9, 9).rect(5, -16, 9, 9);
+  }
+  p.fill(dark);
+  for (const Point& t : {Point{60, 500}, Point{250, 470}, Point{300, 478}, Point{700, 486},
+                         Point{860, 466}, Point{1130, 466}, Point{1200, 476}}) {
+    p.polygon({{t.x - 14, t.y}, {t.x, t.y - 44}, {t.x + 14, t.y}});
+  }
+}
+
+void snow(Pen& p, const SceneSpace& s) {
+  const kit::Palette& pal = p.palette();
+  // The village's snow, its near edge in gentle drifts.
+  p.noOutline().linear(pal.snow, pal.snowShade, {0, kGround}, {0, s.backBottom()});
+  p.moveTo(0, kGround + 20)
+      .curveTo(200, kGround - 16, 420, kGround + 14, 640, kGround - 4)
+      .curveTo(860, kGround - 20, 1060, kGround + 14, kSceneW, kGround - 6)
+      .lineTo(kSceneW, s.backBottom())
+      .lineTo(0, s.backBottom())
+      .closePath()
+      .endPath();
+  // Its outline stops short of the picture's sides, whose width it must not pass.
+  const double w = pal.outlineWidth;
+  p.outline().noFill();
+  p.moveTo(w / 2, kGround + 20 - w / 2)
+      .curveTo(200, kGround - 16, 420, kGround + 14, 640, kGround - 4)
+      .curveTo(860, kGround - 20, 1060, kGround + 14, kSceneW - w / 2, kGround - 6);
+  p.endPath();
+  // Soft drifts and a path up to the cottages' doors.
+  p.noOutline().fill(kit::withAlpha(pal.snowShade, 0.8));
+  p.blob({{80, 700}, {260, 680}, {420, 706}, {300, 730}, {120, 726}});
+  p.blob({{820, 716}, {1000, 694}, {1180, 712}, {1040, 736}, {880, 738}});
+  p.fill(kit::withAlpha(pal.snowShade, 0.7));
+  p.moveTo(224, 606)
+      .curveTo(250, 660, 420, 690, 520, 800)
+      .lineTo(600, 800)
+      .curveTo(560, 700, 420, 650, 252, 606)
+      .closePath()
+      .endPath();
+  p.moveTo(748, 598)
+      .curveTo(760, 660, 660, 720, 600, 800)
+      .lineTo(660, 800)
+      .curveTo(720, 720, 800, 660, 776, 598)
+      .closePath()
+      .endPath();
+  // Falling snow over everything in the sky.
+  std::mt19937 rng(2512);
+  std::uniform_real_distribution<double> across(8, kSceneW - 8), down(s.backTop() + 8, 560),
+      size(2, 4.5);
+  p.fill(kit::withAlpha(pal.snow, 0.8));
+  for (int i = 0; i < 40; ++i) p.circle(across(rng), down(rng), size(rng));
+}
+
+// A snowy pine, drawn into the backdrop.
+void pine(Pen& p, double x, double y, double scale) {
+  const kit::Palette& pal = p.palette();
+  auto sc = p.scoped();
+  p.translate(x, y).scale(scale);
+  p.fill(pal.cocoa).rect(-8, -20, 16, 20);
+  for (int k = 0; k < 3; ++k) {
+    double w = 56 - k * 14, b = -16 - k * 34;
+    p.linear(pal.pine, pal.pineDark, {0, b - 60}, {0, b})
+        .roundPolygon({{-w, b}, {0, b - 62}, {w, b}}, 6);
+    p.fill(pal.snow).blob(
+        {{-w * 0.8, b - 6}, {-w * 0.3, b - 16}, {w * 0.2, b - 10}, {w * 0.8, b - 6}, {0, b - 2}});
+  }
+}
+
+// A bit of fence by the rabbit's corner.
+void fence(Pen& p) {
+  const kit::Palette& pal = p.palette();
+  p.fill(pal.cocoaLight);
+  p.roundRect(884, 584, 190, 12, 5).roundRect(884, 608, 190, 12, 5);
+  for (double x : {894.0, 950.0, 1006.0, 1062.0}) {
+    p.roundPolygon({{x - 8, 634}, {x - 8, 572}, {x, 562}, {x + 8, 572}, {x + 8, 634}}, 3);
+    p.fill(pal.snow).roundRect(x - 10, 562, 20, 8, 4);
+    p.fill(pal.cocoaLight);
+  }
+}
+
+ShapeData backdrop(const kit::Palette& pal, const SceneSpace& s) {
+  Pen p = s.pen(pal);
+  sky(p, s);
+  hills(p);
+  snow(p, s);
+  pine(p, 60, 600, 1.0);
+  pine(p, 1226, 592, 0.8);
+  pine(p, 376, 590, 0.62);
+  fence(p);
+  return p.shape();
+}
+
+}  // namespace
+
+void addMerrySc6(kit::PackBuilder& movie, const content::Sources& src) {
+  const kit::Palette& pal = src.palette;
+  const SceneSpace s{Registration::standing};
+  movie.shape("mc_sc6_back", backdrop(pal, s), kit::Origin::joint);
+
+  kit::ClipBuilder scene(1);
+  scene.part("mc_sc6_back", "back");
+  scene.part("moon", "moon", s.place(1160, 118, 0.72));
+
+  hotspot(movie, scene, "merrych_cloud1_sc6", sc6::cloud(movie, pal), s.place(168, 232, 0.62));
+  hotspot(movie, scene, "merrych_cloud2_sc6", sc6::cloud(movie, pal), s.place(1000, 200, 0.6));
+  hotspot(movie, scene, "merrych_cloud3_sc6", sc6::cloud(movie, pal), s.place(1150, 338, 0.52));
+
+  // The cottages: the third stands at the back and is kept hidden; the village is whole
+  // without it.
+  hotspot(movie, scene, "merrych_house3_sc6", sc6::house(movie, pal), s.place(1096, 566, 0.8),
+          false);
+  hotspot(movie, scene, "merrych_house1_sc6", sc6::house(movie, pal), s.place(236, 606, 1.05));
+  hotspot(movie, scene, "merrych_tree2_sc6", sc6::tree(movie, pal), s.place(496, 614));
+  hotspot(movie, scene, "merrych_house2_sc6", sc6::house(movie, pal), s.place(762, 598));
+  hotspot(movie, scene, "merrych_snowman_sc6", sc6::snowman(movie), s.place(996, 652));
+  hotspot(movie, scene, "merrych_squirrel_sc6", sc6::squirrel(movie), s.place(606, 676, 1.15));
+  hotspot(movie, scene, "merrych_rabbit_sc6", sc6::rabbit(movie), s.place(1168, 672, 1.05));
+
+  // The sleigh, drawn here in the sky; the player flies it in from dotsc6_start.
+  sc6::addSleigh(movie, pal);
+  scene.part("mc_sc6_sleigh", "merrych_sleigh_sc6", s.place(360, 96));
+  marker(scene, s, "dotsc6_start", 1290, 110);
+  marker(scene, s, "sc6dot_end", 0, 110);
+
+  arrowHint(scene, s, "scene6arrow", 996, 392);
+  movie.clip("Merry_Sc6", scene, kit::Origin::joint);
 }
 
 }  // namespace hh::movies
