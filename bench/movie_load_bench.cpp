@@ -78,26 +78,22 @@ PackData benchMovie(const SymbolSpace& library) {
   return pack;
 }
 
-void BM_LoadSongSizedMovie(benchmark::State& state) {
-  std::string assets = defaultAssetsDir();
-  SymbolSpace space;
-  double fps = 24;
+bool loadLibraryInto(benchmark::State& state, SymbolSpace& space, double& fps) {
   std::string error;
-  if (!loadLibrary(assets + "/" + libraryFileName, space, fps, error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  fs::path dir = fs::temp_directory_path() / "hh_movie_bench";
-  fs::create_directories(dir);
-  auto bytes = encodePack(benchMovie(space));
-  std::ofstream(dir / "BenchMovie.hhm", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  if (loadLibrary(defaultAssetsDir() + "/" + libraryFileName, space, fps, error)) return true;
+  state.SkipWithError(error.c_str());
+  return false;
+}
 
+// Loads the movie `name` from `dir` once per iteration, as the song host does, and unloads it.
+void loadRepeatedly(benchmark::State& state, SymbolSpace& space, double fps,
+                    const std::string& dir, const std::string& name) {
   Loop loop(fps);
-  MovieLoader loader(loop, space, dir.string());
+  MovieLoader loader(loop, space, dir);
+  std::string error;
   for (auto _ : state) {
     bool done = false;
-    loader.load("BenchMovie", [&](bool ok, const std::string& why) {
+    loader.load(name, [&](bool ok, const std::string& why) {
       done = true;
       if (!ok) error = why;
     });
@@ -110,10 +106,34 @@ void BM_LoadSongSizedMovie(benchmark::State& state) {
     }
     loader.unload();
   }
+}
+
+void BM_LoadSongSizedMovie(benchmark::State& state) {
+  SymbolSpace space;
+  double fps = 24;
+  if (!loadLibraryInto(state, space, fps)) return;
+  fs::path dir = fs::temp_directory_path() / "hh_movie_bench";
+  fs::create_directories(dir);
+  auto bytes = encodePack(benchMovie(space));
+  std::ofstream(dir / "BenchMovie.hhm", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  loadRepeatedly(state, space, fps, dir.string(), "BenchMovie");
   state.counters["movie_MB"] = static_cast<double>(bytes.size()) / 1e6;
   fs::remove_all(dir);
 }
 BENCHMARK(BM_LoadSongSizedMovie)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The generated Merry Christmas scene movie, from the first tap on its thumbnail to its
+// scene 1 being ready to show.
+void BM_LoadMerryChristmas(benchmark::State& state) {
+  SymbolSpace space;
+  double fps = 24;
+  if (!loadLibraryInto(state, space, fps)) return;
+  loadRepeatedly(state, space, fps, defaultAssetsDir(), "MerryChristmas");
+  state.counters["movie_MB"] =
+      static_cast<double>(fs::file_size(fs::path(defaultAssetsDir()) / "MerryChristmas.hhm")) / 1e6;
+}
+BENCHMARK(BM_LoadMerryChristmas)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LoadLibrary(benchmark::State& state) {
   std::string path = defaultAssetsDir() + "/" + libraryFileName;

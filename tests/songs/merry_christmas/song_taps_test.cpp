@@ -44,6 +44,7 @@ TEST_P(MerryHotspots, ATapPlaysItOnceWithItsSoundsAndItComesBackToRest) {
     ASSERT_NE(h, nullptr);
     ClipPtr clip = h->clip.lock();
     ASSERT_NE(clip, nullptr);
+    if (!clip->visible) continue;  // left hidden by its scene (a house the village lacks)
     // Moving hotspots (the parade, the sleigh, the train) are tapped once they are in view.
     ASSERT_TRUE(rig.runUntil([&] { return rig.tapPoint(*clip).has_value(); }, 15))
         << "never tappable on the display";
