@@ -109,7 +109,7 @@ void Merry_Christmas::singGuarded(const std::string& pair, bool& flag) {
   if (flag) return;
   sounds.play(pair);
   ChannelSlot* slot = sounds.slot(pair);
-  if (!slot) return;
+  if (!slot || !slot->chan->playing()) return;  // nothing sounds, so nothing will end
   flag = true;
   std::weak_ptr<int> alive = life_;
   slot->chan->setOnComplete([alive, &flag] {
@@ -126,56 +126,68 @@ void Merry_Christmas::startParade(Scene& scene) {
   }
   std::weak_ptr<int> alive = life_;
   std::weak_ptr<Scene> showing = scene.weak_from_this();
-  // A character sets off: from the start marker to one width past the end marker, its width
-  // taken now. Nothing once the scene has gone or the player with it.
-  auto walk = [this, showing, alive, start, end](const Walker& w) -> TweenPtr {
+  // A character sets off into `field`: from the start marker to one width past the end
+  // marker, its width taken now. Nothing once the scene has gone or the player with it.
+  auto setOff = [this, showing, alive, start, end](TweenPtr& field, const Walker& w) -> double {
     auto s = showing.lock();
     DisplayPtr c = s && !alive.expired() ? s->child(w.name) : nullptr;
-    if (!c) return nullptr;
-    TweenPtr t = Tween::create(ctx_.loop, c, Prop::x, start, end + c->width(), w.seconds);
-    return t;
+    if (!c) return 0;
+    const double width = c->width();
+    field = Tween::create(ctx_.loop, c, Prop::x, start, end + width, w.seconds);
+    return width;
   };
-  // Once the leader is one and a half widths past the start, `flag` is set and `next` runs.
-  auto follow = [start, alive, showing](const TweenPtr& leader, const char* name, bool& flag,
-                                        std::function<void()> next) {
-    leader->onUpdate = [start, alive, showing, name, &flag, next](double) {
-      if (alive.expired() || flag) return;
-      auto s = showing.lock();
-      DisplayPtr c = s ? s->child(name) : nullptr;
-      if (!c || c->x < start + 1.5 * c->width()) return;
+  // Once the leader is one and a half of its widths past the start, `flag` is set and the
+  // next one sets off.
+  auto follow = [start, alive](const TweenPtr& leader, double width, bool& flag,
+                               std::function<void()> next) {
+    leader->onUpdate = [start, alive, width, &flag, next](double x) {
+      if (alive.expired() || flag || x < start + 1.5 * width) return;
       flag = true;
       next();
     };
   };
-  auto setOff = [walk](TweenPtr& field, const Walker& w) {
-    field = walk(w);
-    if (field) field->start();
+  auto startIt = [](const TweenPtr& t) {
+    if (t) t->start();
   };
 
-  yellowboytween = walk(kYellowBoy);
+  const double yellowWidth = setOff(yellowboytween, kYellowBoy);
   if (!yellowboytween) return;
-  follow(yellowboytween, kYellowBoy.name, yellowboy, [this, walk, follow, setOff] {
-    reindeertween = walk(kReindeer);
+  follow(yellowboytween, yellowWidth, yellowboy, [this, alive, setOff, follow, startIt] {
+    if (alive.expired()) return;
+    const double width = setOff(reindeertween, kReindeer);
     if (!reindeertween) return;
-    follow(reindeertween, kReindeer.name, reindeer,
-           [this, setOff] { setOff(blueboytween, kBlueBoy); });
-    reindeertween->onComplete = [this, setOff] { setOff(greenboytween, kGreenBoy); };
+    follow(reindeertween, width, reindeer, [this, alive, setOff, startIt] {  // onChangerdSc2
+      if (alive.expired()) return;
+      setOff(blueboytween, kBlueBoy);
+      startIt(blueboytween);
+    });
+    reindeertween->onComplete = [this, alive, setOff, startIt] {  // onFinishrdSc2
+      if (alive.expired()) return;
+      setOff(greenboytween, kGreenBoy);
+      startIt(greenboytween);
+    };
     reindeertween->start();
   });
-  yellowboytween->onComplete = [this, setOff] { setOff(pinkgirltween, kPinkGirl); };
+  yellowboytween->onComplete = [this, alive, setOff, startIt] {  // onFinishybSc2
+    if (alive.expired()) return;
+    setOff(pinkgirltween, kPinkGirl);
+    startIt(pinkgirltween);
+  };
   yellowboytween->start();
 }
 
 void Merry_Christmas::stopParade(Scene&) {
-  for (TweenPtr* t :
-       {&yellowboytween, &reindeertween, &blueboytween, &pinkgirltween, &greenboytween}) {
-    stopTween(*t);
-  }
+  // The handlers go first: stopping applies the tween's value once more, which must not set
+  // the next character off.
   for (TweenPtr* t : {&yellowboytween, &reindeertween}) {
     if (*t) {
       (*t)->onUpdate = nullptr;
       (*t)->onComplete = nullptr;
     }
+  }
+  for (TweenPtr* t :
+       {&yellowboytween, &reindeertween, &blueboytween, &pinkgirltween, &greenboytween}) {
+    stopTween(*t);
   }
 }
 
@@ -271,7 +283,7 @@ void Merry_Christmas::sc7trainstop(Scene& scene) {
   const std::string pair = "merrych_trainsc7";
   if (!checktrainsound) {
     sounds.play(pair);
-    if (ChannelSlot* slot = sounds.slot(pair)) {
+    if (ChannelSlot* slot = sounds.slot(pair); slot && slot->chan->playing()) {
       checktrainsound = true;
       slot->chan->setOnComplete([this, alive] {  // ontrainsoundcomplete
         if (!alive.expired()) checktrainsound = false;

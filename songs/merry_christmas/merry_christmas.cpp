@@ -21,6 +21,15 @@ Merry_Christmas::Merry_Christmas(PlatformContext& ctx, ChristmasLyricsClass::Cue
 
   runner.scenes = merryScenes();
   hookScenes();
+  // Each hand-over runs the next scene's own set-up.
+  runner.setUpScene = [this](int n) {
+    using SetUp = void (Merry_Christmas::*)();
+    static constexpr SetUp kSetUps[] = {&Merry_Christmas::scene1, &Merry_Christmas::scene2,
+                                        &Merry_Christmas::scene3, &Merry_Christmas::scene4,
+                                        &Merry_Christmas::scene5, &Merry_Christmas::scene6,
+                                        &Merry_Christmas::scene7, &Merry_Christmas::scene8};
+    if (n >= 1 && n <= kMerrySceneCount) (this->*kSetUps[n - 1])();
+  };
   runner.addSounds();  // every pair once, for the player's whole life
   runner.songEnd = [this] { songEnd(); };
 
@@ -32,6 +41,10 @@ Merry_Christmas::Merry_Christmas(PlatformContext& ctx, ChristmasLyricsClass::Cue
 }
 
 Merry_Christmas::~Merry_Christmas() {
+  // Whatever of the scene still moves stops with the player.
+  if (Scene* scene = runner.current()) {
+    if (scene->def.stopMovers) scene->def.stopMovers(*scene);
+  }
   if (sleighMover_) ctx_.loop.removeFrameListener(sleighMover_);
   runner.leave();
 }
@@ -49,6 +62,29 @@ void Merry_Christmas::scene1() {
   // The movie to frame 1 and the clip fitted come first; the start of the song runs in the
   // scene's set-up before its hotspots are set (startSceneOne).
   runner.setUp(1);
+}
+
+// Scenes 2 to 8 are set up from their tables and hooks (merry_scenes_*.cpp, hookScenes).
+void Merry_Christmas::scene2() {
+  runner.setUp(2);
+}
+void Merry_Christmas::scene3() {
+  runner.setUp(3);
+}
+void Merry_Christmas::scene4() {
+  runner.setUp(4);
+}
+void Merry_Christmas::scene5() {
+  runner.setUp(5);
+}
+void Merry_Christmas::scene6() {
+  runner.setUp(6);
+}
+void Merry_Christmas::scene7() {
+  runner.setUp(7);
+}
+void Merry_Christmas::scene8() {
+  runner.setUp(8);
 }
 
 void Merry_Christmas::startSceneOne(Scene&) {
@@ -84,11 +120,11 @@ void Merry_Christmas::songEnd() {
     metrics_.scalingheight(*replaybt, 0.15);
     replaybt->x = _wid / 2;
     replaybt->y = _high / 2;
-    if (DisplayPtr btn = replaybt->find("btnreplay"); btn && !replayTap_) {
-      replayTap_ = btn->addTapListener(life_, [this](TapEvent&) { button_click(); });
-    }
   }
   lyrics_ins_merrych->removelyric();
+  if (DisplayPtr btn = replaybt ? replaybt->find("btnreplay") : nullptr; btn && !replayTap_) {
+    replayTap_ = btn->addTapListener(life_, [this](TapEvent&) { button_click(); });
+  }
   stopEverySound();
 }
 

@@ -73,7 +73,15 @@ class Merry_Christmas {
   SceneRunner runner;
 
  private:
+  // The scenes' set-ups, by the schedule's hand-overs.
   void scene1();
+  void scene2();
+  void scene3();
+  void scene4();
+  void scene5();
+  void scene6();
+  void scene7();
+  void scene8();
   void songEnd();
   void button_click();
   void startSceneOne(Scene& scene);

@@ -38,12 +38,16 @@ TEST(MerryParade, SetsOffInTurnAndStopsWhereItIsAtTheHandOver) {
                            "merrych_greenboy_sc2"}) {
     EXPECT_NEAR(x(name), start - w(name), 1e-6) << name;
   }
-  // The reindeer sets off once the yellow boy is one and a half widths past the start.
+  // The reindeer sets off once the yellow boy is one and a half widths past the start, the
+  // width he had when he set off (his tween runs to one width past the end marker).
+  const double end = scene->child("screendot")->x;
+  auto setOffWidth = [&](const TweenPtr& t) { return t->finish() - end; };
   ASSERT_TRUE(rig.runUntil([&] { return x("merrych_reindeer_sc2") >= start; }, 10));
-  EXPECT_GE(x("merrych_yellowboy_sc2"), start + 1.5 * w("merrych_yellowboy_sc2"));
-  EXPECT_LT(x("merrych_yellowboy_sc2"), start + 1.5 * w("merrych_yellowboy_sc2") + 40);
+  const double yellowWidth = setOffWidth(rig.player()->yellowboytween);
+  EXPECT_GE(x("merrych_yellowboy_sc2"), start + 1.5 * yellowWidth);
+  EXPECT_LT(x("merrych_yellowboy_sc2"), start + 1.5 * yellowWidth + 40);
   ASSERT_TRUE(rig.runUntil([&] { return x("merrych_blueboy_sc2") >= start; }, 10));
-  EXPECT_GE(x("merrych_reindeer_sc2"), start + 1.5 * w("merrych_reindeer_sc2"));
+  EXPECT_GE(x("merrych_reindeer_sc2"), start + 1.5 * setOffWidth(rig.player()->reindeertween));
   // The pink girl goes when the yellow boy arrives, the green boy when the reindeer does.
   ASSERT_TRUE(rig.runUntil([&] { return x("merrych_pinkgirl_sc2") >= start; }, 10));
   EXPECT_FALSE(rig.player()->yellowboytween->isPlaying());
