@@ -39,9 +39,9 @@ ShapeData background(int scene) {
 }
 
 PackData benchMovie(const SymbolSpace& library) {
-  const char* cast[] = {"girl", "boy", "santa", "reindeer", "dog", "cat", "snowman", "tree",
-                        "house", "bell", "gift", "rabbit", "squirrel", "horse", "robin", "hen",
-                        "swan", "goose", "monkey", "teddy"};
+  const char* cast[] = {"girl",  "boy",   "santa", "reindeer", "dog",    "cat",      "snowman",
+                        "tree",  "house", "bell",  "gift",     "rabbit", "squirrel", "horse",
+                        "robin", "hen",   "swan",  "goose",    "monkey", "teddy"};
   PackData pack;
   pack.movie = "BenchMovie";
   pack.rootSymbol = "bench_root";
@@ -67,8 +67,7 @@ PackData benchMovie(const SymbolSpace& library) {
       Keyframe k;
       k.at.x = 40.0 * c;
       k.at.y = 900;
-      scene.clip.layers.push_back(
-          LayerDef{{SpanDef{1, 1, who + std::to_string(c), who, {k}}}});
+      scene.clip.layers.push_back(LayerDef{{SpanDef{1, 1, who + std::to_string(c), who, {k}}}});
     }
     pack.symbols.push_back(scene);
     scenes.spans.push_back(SpanDef{s, s, "Scene" + std::to_string(s), scene.name, {Keyframe{s}}});
@@ -86,8 +85,8 @@ bool loadLibraryInto(benchmark::State& state, SymbolSpace& space, double& fps) {
 }
 
 // Loads the movie `name` from `dir` once per iteration, as the song host does, and unloads it.
-void loadRepeatedly(benchmark::State& state, SymbolSpace& space, double fps,
-                    const std::string& dir, const std::string& name) {
+void loadRepeatedly(benchmark::State& state, SymbolSpace& space, double fps, const std::string& dir,
+                    const std::string& name) {
   Loop loop(fps);
   MovieLoader loader(loop, space, dir);
   std::string error;

@@ -23,12 +23,34 @@ Merry_Christmas::Merry_Christmas(PlatformContext& ctx, ChristmasLyricsClass::Cue
   hookScenes();
   // Each hand-over runs the next scene's own set-up.
   runner.setUpScene = [this](int n) {
-    using SetUp = void (Merry_Christmas::*)();
-    static constexpr SetUp kSetUps[] = {&Merry_Christmas::scene1, &Merry_Christmas::scene2,
-                                        &Merry_Christmas::scene3, &Merry_Christmas::scene4,
-                                        &Merry_Christmas::scene5, &Merry_Christmas::scene6,
-                                        &Merry_Christmas::scene7, &Merry_Christmas::scene8};
-    if (n >= 1 && n <= kMerrySceneCount) (this->*kSetUps[n - 1])();
+    switch (n) {
+      case 1:
+        scene1();
+        break;
+      case 2:
+        scene2();
+        break;
+      case 3:
+        scene3();
+        break;
+      case 4:
+        scene4();
+        break;
+      case 5:
+        scene5();
+        break;
+      case 6:
+        scene6();
+        break;
+      case 7:
+        scene7();
+        break;
+      case 8:
+        scene8();
+        break;
+      default:
+        break;
+    }
   };
   runner.addSounds();  // every pair once, for the player's whole life
   runner.songEnd = [this] { songEnd(); };
@@ -109,7 +131,8 @@ void Merry_Christmas::songEnd() {
       end->y = _high / 2;
     }
   }
-  if (merrychhomebtn) merrychhomebtn->visible = false;  // on the display, but neither seen nor tapped
+  if (merrychhomebtn)
+    merrychhomebtn->visible = false;  // on the display, but neither seen nor tapped
   if (bgcover) {
     mch_stg->addChild(bgcover);
     bgcover->setWidth(_wid);

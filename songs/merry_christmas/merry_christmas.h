@@ -61,7 +61,7 @@ class Merry_Christmas {
   // Scene flags, tweens and the sleigh's turning point.
   bool yellowboy = false, reindeer = false;  // scene 2: the next parade tween has started
   TweenPtr yellowboytween, reindeertween, blueboytween, pinkgirltween, greenboytween;
-  bool checkbird2 = false;  // scene 4: the bird's song plays (only its end clears it)
+  bool checkbird2 = false;               // scene 4: the bird's song plays (only its end clears it)
   bool chkfire = true, chklamp = false;  // scene 5
   double merrych_sleigh_sc6X = 0;        // scene 6: x of the end marker
   TweenPtr traintween, traintween1;      // scene 7: arrival, departure

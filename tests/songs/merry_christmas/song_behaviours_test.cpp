@@ -119,7 +119,8 @@ TEST_P(MerryBirds, SingsOnceAtATimeWithoutItsAnimationChanging) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, MerryBirds,
-                         ::testing::Values(Bird{4, "merrych_bird1_sc4"}, Bird{8, "merrych_bird1_sc8"},
+                         ::testing::Values(Bird{4, "merrych_bird1_sc4"},
+                                           Bird{8, "merrych_bird1_sc8"},
                                            Bird{8, "merrych_bird2_sc8"}),
                          [](const auto& info) { return std::string(info.param.hotspot); });
 

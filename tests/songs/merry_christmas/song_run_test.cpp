@@ -39,14 +39,16 @@ class UntouchedSong : public ::testing::TestWithParam<Untouched> {};
 // recording, each within one lyric tick and one display frame; the sung or the instrumental
 // recording plays as the karaoke switch says.
 TEST_P(UntouchedSong, ScenesChangeOnTheScheduleAndTheEndScreenFollows) {
-  ShellRun run = runApp(intoTheSong(GetParam().karaoke) + "waitfor ev=frame frame=9 timeout=200\nwait 2\nquit\n");
+  ShellRun run = runApp(intoTheSong(GetParam().karaoke) +
+                        "waitfor ev=frame frame=9 timeout=200\nwait 2\nquit\n");
   ASSERT_EQ(run.status, 0);
   int load = run.trace.find("load", {{"movie", "MerryChristmas"}});
   int start = run.trace.find("sound", {{"asset", GetParam().recording}}, load);
   ASSERT_GE(start, 0);
   double t0 = run.trace.events[start]["t"];
-  EXPECT_EQ(run.trace.find("sound", {{"asset", GetParam().karaoke ? "merry_christmas"
-                                                                  : "merry_christmas_instrumental"}},
+  EXPECT_EQ(run.trace.find("sound",
+                           {{"asset", GetParam().karaoke ? "merry_christmas"
+                                                         : "merry_christmas_instrumental"}},
                            start),
             -1);
   const double due[] = {22.5, 38, 49.5, 66, 78, 93.5, 105.5, 124};

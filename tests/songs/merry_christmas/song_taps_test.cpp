@@ -67,7 +67,8 @@ TEST_P(MerryHotspots, ATapPlaysItOnceWithItsSoundsAndItComesBackToRest) {
       ASSERT_EQ(sounds.size(), row->triggers.size());
       for (std::size_t i = 0; i < sounds.size(); ++i) {
         double at = double(sounds[i]["t"]) - tappedAt;
-        EXPECT_NEAR(at, (row->triggers[i] - 1) * kFrame, kFrame + 1e-6) << "trigger " << row->triggers[i];
+        EXPECT_NEAR(at, (row->triggers[i] - 1) * kFrame, kFrame + 1e-6)
+            << "trigger " << row->triggers[i];
       }
     }
   }
