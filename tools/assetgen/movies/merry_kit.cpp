@@ -1,5 +1,7 @@
 #include "tools/assetgen/movies/merry_kit.h"
 
+#include <cmath>
+
 #include "tools/assetgen/kit/error.h"
 #include "tools/assetgen/kit/motion.h"
 
@@ -45,12 +47,13 @@ Point SceneSpace::at(double x, double y) const {
   return {x + o.x, y + o.y};
 }
 
-Placement SceneSpace::place(double x, double y, double scale) const {
+Placement SceneSpace::place(double x, double y, double scale, bool mirrored) const {
   Point p = at(x, y);
   Placement pl;
   pl.x = p.x;
   pl.y = p.y;
   pl.scaleX = pl.scaleY = scale;
+  if (mirrored) pl.scaleX = -pl.scaleX;
   return pl;
 }
 
@@ -122,27 +125,14 @@ kit::SpanRef hotspot(kit::PackBuilder& movie, kit::ClipBuilder& scene, const std
   return scene.part(symbol, instance, pl);
 }
 
-kit::ClipBuilder act(const std::string& symbol, int frames, const kit::motion::Motion& m, int from,
-                     int to) {
-  if (to <= 0) to = frames - 1;
-  kit::ClipBuilder clip(frames);
-  kit::SpanRef body = clip.part(symbol, "body");
-  body.motion(m, from, to);
-  body.key(frames, body.rest(), false);
-  return clip;
-}
-
-kit::ClipBuilder rigFrom(const kit::PackBuilder& pb, const std::string& clip, int frames) {
-  const SymbolDef* def = pb.find(clip);
-  if (!def || def->kind != SymbolDef::Kind::clip) throw kit::Error("rigFrom: no clip " + clip);
-  kit::ClipBuilder out(frames);
-  for (const LayerDef& layer : def->clip.layers) {
-    if (layer.spans.empty()) continue;
-    const SpanDef& span = layer.spans.front();
-    Placement rest = span.keys.empty() ? Placement{} : span.keys.front().at;
-    out.part(span.symbol, span.name, rest);
+ShapeData burstLines(const kit::Palette& pal, double from, double to, double width) {
+  kit::Pen p(pal);
+  for (double a : {-40.0, -10.0, 20.0}) {
+    double r = a * M_PI / 180;
+    p.line({{from * std::cos(r), from * std::sin(r)}, {to * std::cos(r), to * std::sin(r)}}, width,
+           pal.outline);
   }
-  return out;
+  return p.shape();
 }
 
 Rect shapeBounds(const kit::PackBuilder& pb, const std::string& shape) {

@@ -1,5 +1,5 @@
 // Pieces every Merry Christmas scene is drawn with: the scene's space, the arrow hint, position
-// markers, hotspot clips and poses taken from the library's characters.
+// markers, hotspot clips and the bounds of shapes.
 //
 // Scene clips are 1280 units wide; the player scales each to the display width. The main
 // picture is 1280 × 800 (a 16:10 screen). A 16:9 display shows 720 units of its height, a 4:3
@@ -35,7 +35,8 @@ struct SceneSpace {
   Registration reg = Registration::centred;
 
   Point at(double x, double y) const;
-  Placement place(double x, double y, double scale = 1) const;
+  // `mirrored`: turned to face the other way (scaleX negative).
+  Placement place(double x, double y, double scale = 1, bool mirrored = false) const;
   // The backdrop's rectangle in main coordinates: x 0..1280 and y from its top to its bottom.
   double backTop() const;
   double backBottom() const;
@@ -62,15 +63,9 @@ void markerAt(kit::ClipBuilder& clip, const std::string& name, Point at);
 kit::SpanRef hotspot(kit::PackBuilder& movie, kit::ClipBuilder& scene, const std::string& instance,
                      const kit::ClipBuilder& anim, const Placement& at, bool visible = true);
 
-// A whole-body action: one instance of `symbol` (a library clip keeps playing inside), at rest
-// on frame 1 and on the last frame, moved by `m` over frames from..to (to 0: the last but one).
-kit::ClipBuilder act(const std::string& symbol, int frames, const kit::motion::Motion& m,
-                     int from = 2, int to = 0);
-
-// A new clip holding the parts of a library character's clip (`boy`, `dog`, `santa`), each at
-// its rest placement under its own instance name, to be moved with motions of this scene's
-// own timing (the boy's claps on frames of our choosing).
-kit::ClipBuilder rigFrom(const kit::PackBuilder& pb, const std::string& clip, int frames);
+// Three short lines bursting out to the right of the origin, from `from` to `to` away from it
+// (a bark, a squeak, a jingle).
+ShapeData burstLines(const kit::Palette& pal, double from, double to, double width);
 
 // The drawn bounds of a shape symbol (library or movie), in its own coordinates.
 Rect shapeBounds(const kit::PackBuilder& pb, const std::string& shape);

@@ -5,57 +5,49 @@
 
 #include "tools/assetgen/content/common.h"
 #include "tools/assetgen/kit/motion.h"
+#include "tools/assetgen/movies/merry_acting.h"
+#include "tools/assetgen/movies/merry_keys.h"
 #include "tools/assetgen/movies/merry_kit.h"
 #include "tools/assetgen/movies/merry_movie.h"
 #include "tools/assetgen/movies/merry_sc1_art.h"
-#include "tools/assetgen/movies/merry_sc1_pose.h"
+#include "tools/assetgen/movies/merry_timing.h"
 
 namespace hh::movies {
 namespace {
 
 namespace motion = kit::motion;
-using pose::Offset;
-using pose::Track;
 
 // Santa raises his hand bell high and rings it, the biggest swing on frame 10.
 kit::ClipBuilder santa(kit::PackBuilder& movie, const content::Sources& src) {
   constexpr int kFrames = 26;
-  std::vector<pose::Piece> parts = pose::piecesOf(movie, "santa");
-  parts.push_back(pose::propLike(parts, "arm_r", "handbell", "mc_sc1_santa_handbell"));
+  std::vector<Part> parts = partsOf(movie, "santa");
+  parts.push_back(propLike(parts, "arm_r", "handbell", "mc_sc1_santa_handbell"));
   // At rest he breathes with the bell in his hand.
-  kit::ClipBuilder idle(48);
-  for (const pose::Piece& p : parts) idle.part(p.symbol, p.name, p.rest);
+  kit::ClipBuilder idle = rigFrom(parts, 48);
   content::breatheIdle(idle, src.motions.at("santa").at("idle"), "body",
                        {"arm_l", "arm_r", "head", "handbell"});
   movie.clip("mc_sc1_santa_idle", idle, kit::Origin::feet);
 
-  kit::ClipBuilder clip = pose::idleThenPieces(kFrames, "mc_sc1_santa_idle", parts);
+  Performer santa(parts, kFrames);
+  santa.idle("mc_sc1_santa_idle");
   const Track ring = {{2, 0},     {6, -115},  {8, -95},   {10, -138}, {12, -105},
                       {14, -128}, {16, -106}, {18, -120}, {21, -76},  {25, 0}};
   const Track hop = {{2, 0}, {8, 0}, {10, -7}, {12, 0}, {14, -4}, {16, 0}};
   const Track nod = {{2, 0}, {6, 5}, {10, 9}, {14, 5}, {18, 8}, {24, 0}};
   const Track belly = {{2, 0}, {8, -14}, {16, -10}, {23, 0}};
-  auto arm = [ring](int f) { return Offset{0, 0, 1, 1, pose::at(ring, f)}; };
-  pose::act(clip, parts, 2, kFrames,
-            {[hop](int f) {
-               return Offset{0, pose::at(hop, f), 1, 1, 0};
-             },
-             {{"arm_r", arm},
-              {"handbell", arm},
-              {"arm_l",
-               [belly](int f) {
-                 return Offset{0, 0, 1, 1, pose::at(belly, f)};
-               }},
-              {"head", [nod](int f) {
-                 return Offset{0, 0, 1, 1, pose::at(nod, f)};
-               }}}});
+  auto arm = [ring](int f) { return turn(trackAt(ring, f)); };
+  santa.whole([hop](int f) { return Offset{0, trackAt(hop, f), 1, 1, 0}; });
+  santa.part("arm_r", arm).part("handbell", arm);
+  santa.part("arm_l", [belly](int f) { return turn(trackAt(belly, f)); });
+  santa.part("head", [nod](int f) { return turn(trackAt(nod, f)); });
+  kit::ClipBuilder clip = santa.build();
   // Jingle marks burst from the bell as it rings.
   Placement j;
   j.x = 118, j.y = -318;
   kit::SpanRef marks = clip.span(clip.layer(), "mc_sc1_jingle", "jingle", 9, 17, j);
   const Track pop = {{9, 0.3}, {10, 1.25}, {12, 1}, {15, 1.1}, {17, 0.2}};
-  pose::keyEach(marks, 9, 17, [pop](int f) {
-    double k = pose::at(pop, f);
+  keyEach(marks, 9, 17, [pop](int f) {
+    double k = trackAt(pop, f);
     return Offset{2.0 * (f - 9), -3.0 * (f - 9), k, k, 4.0 * (f - 9)};
   });
   return clip;
@@ -64,8 +56,7 @@ kit::ClipBuilder santa(kit::PackBuilder& movie, const content::Sources& src) {
 // The boy claps four times, his mittens meeting on frames 15, 27, 39 and 50.
 kit::ClipBuilder boy(kit::PackBuilder& movie, const content::Sources& src) {
   constexpr int kFrames = 58;
-  std::vector<pose::Piece> parts = pose::piecesOf(movie, "boy");
-  kit::ClipBuilder clip = pose::idleThenPieces(kFrames, "boy", parts);
+  kit::ClipBuilder clip = Performer(partsOf(movie, "boy"), kFrames).idle("boy").build();
   double angle = src.motions.at("child").at("clap").num("angle");
   // Each clap is a stroke in and out centred on its frame, so the mittens meet right there.
   for (int at : {15, 27, 39, 50}) {
@@ -81,55 +72,38 @@ kit::ClipBuilder boy(kit::PackBuilder& movie, const content::Sources& src) {
 kit::ClipBuilder girl(kit::PackBuilder& movie) {
   constexpr int kFrames = 32;
   constexpr double kLeg = 48, kHeight = 88;
-  std::vector<pose::Piece> parts = pose::piecesOf(movie, "girl");
-  kit::ClipBuilder clip = pose::idleThenPieces(kFrames, "girl", parts);
+  Performer girl(partsOf(movie, "girl"), kFrames);
+  girl.idle("girl");
   // Bending the knees lowers everything above the legs; the legs shorten to keep the feet down.
   const Track bend = {{2, 0}, {5, 8}, {7, 0}, {25, 0}, {27, 7}, {30, 0}};
-  auto air = [=](int f) {
-    if (f <= 7 || f >= 25) return 0.0;
-    double t = (f - 16) / 9.0;
-    return -kHeight * (1 - t * t);
-  };
   // Arms flung up and out beside the pigtails, waggling at the top.
   const Track armsUp = {{4, 0}, {9, 70}, {13, 88}, {16, 78}, {19, 88}, {22, 75}, {28, 0}};
   const Track spread = {{7, 0}, {12, 14}, {20, 14}, {25, 0}};
   const Track tilt = {{7, 0}, {16, -6}, {25, 0}};
-  auto upper = [bend](int f) { return Offset{0, pose::at(bend, f), 1, 1, 0}; };
-  pose::act(clip, parts, 2, kFrames,
-            {[air](int f) {
-               return Offset{0, air(f), 1, 1, 0};
-             },
-             {{"body", upper},
-              {"head",
-               [=](int f) {
-                 return Offset{0, pose::at(bend, f), 1, 1, pose::at(tilt, f)};
-               }},
-              {"arm_l",
-               [=](int f) {
-                 return Offset{0, pose::at(bend, f), 1, 1, pose::at(armsUp, f)};
-               }},
-              {"arm_r",
-               [=](int f) {
-                 return Offset{0, pose::at(bend, f), 1, 1, -pose::at(armsUp, f)};
-               }},
-              {"leg_l",
-               [=](int f) {
-                 double b = pose::at(bend, f);
-                 return Offset{0, b, 1, (kLeg - b) / kLeg, pose::at(spread, f)};
-               }},
-              {"leg_r", [=](int f) {
-                 double b = pose::at(bend, f);
-                 return Offset{0, b, 1, (kLeg - b) / kLeg, -pose::at(spread, f)};
-               }}}});
-  return clip;
+  // Off the ground from frame 7 to 25.
+  girl.whole([](int f) { return Offset{0, arc(f, 7, 25, kHeight), 1, 1, 0}; });
+  girl.part("body", [bend](int f) { return Offset{0, trackAt(bend, f), 1, 1, 0}; });
+  girl.part("head", [=](int f) { return Offset{0, trackAt(bend, f), 1, 1, trackAt(tilt, f)}; });
+  girl.part("arm_l", [=](int f) { return Offset{0, trackAt(bend, f), 1, 1, trackAt(armsUp, f)}; });
+  girl.part("arm_r", [=](int f) { return Offset{0, trackAt(bend, f), 1, 1, -trackAt(armsUp, f)}; });
+  girl.part("leg_l", [=](int f) {
+    double b = trackAt(bend, f);
+    return Offset{0, b, 1, (kLeg - b) / kLeg, trackAt(spread, f)};
+  });
+  girl.part("leg_r", [=](int f) {
+    double b = trackAt(bend, f);
+    return Offset{0, b, 1, (kLeg - b) / kLeg, -trackAt(spread, f)};
+  });
+  return girl.build();
 }
 
 // The dog barks twice, head thrown up and mouth open on frames 14 and 27.
 kit::ClipBuilder dog(kit::PackBuilder& movie) {
   constexpr int kFrames = 36;
   const int barks[] = {14, 27};
-  std::vector<pose::Piece> parts = pose::piecesOf(movie, "dog");
-  kit::ClipBuilder clip = pose::idleThenPieces(kFrames, "dog", parts);
+  const std::vector<Part> parts = partsOf(movie, "dog");
+  Performer dog(parts, kFrames);
+  dog.idle("dog");
   Track head = {{1, 0}};
   Track hop = {{1, 0}};
   for (int b : barks) {
@@ -137,26 +111,26 @@ kit::ClipBuilder dog(kit::PackBuilder& movie) {
                 {{b - 3.0, 0}, {b - 2.0, 6}, {b + 0.0, -20}, {b + 3.0, -8}, {b + 6.0, 0}});
     hop.insert(hop.end(), {{b - 2.0, 0}, {b + 0.0, -6}, {b + 3.0, 0}});
   }
-  pose::Move whole = [hop](int f) { return Offset{0, pose::at(hop, f), 1, 1, 0}; };
-  pose::Move nod = [head](int f) { return Offset{0, 0, 1, 1, pose::at(head, f)}; };
-  pose::act(clip, parts, 2, kFrames,
-            {whole,
-             {{"head", nod},
-              {"tail", [](int f) {
-                 double u = (f - 2) / double(kFrames - 2);
-                 return Offset{0, 0, 1, 1, 26 * std::sin(2 * M_PI * 5 * u) * (1 - u * 0.4)};
-               }}}});
+  const Move whole = [hop](int f) { return Offset{0, trackAt(hop, f), 1, 1, 0}; };
+  const Move nod = [head](int f) { return turn(trackAt(head, f)); };
+  dog.whole(whole).part("head", nod).part("tail", [](int f) {
+    double u = (f - 2) / double(kFrames - 2);
+    return turn(26 * std::sin(2 * M_PI * 5 * u) * (1 - u * 0.4));
+  });
+  kit::ClipBuilder clip = dog.build();
   // The open mouth rides on the head while it barks; the bark's arcs fly off the snout.
   int mouth = clip.layer(), marks = clip.layer();
-  const pose::Piece& headPiece = parts.back();
+  const Part& headPiece = parts.back();
   for (int b : barks) {
     kit::SpanRef m = clip.span(mouth, "mc_sc1_dog_mouth", "mouth" + std::to_string(b), b - 1, b + 3,
                                headPiece.rest);
-    pose::keyEach(m, b - 1, b + 3, nod, whole);
+    placeEach(m, b - 1, b + 3, [&](int f, const Placement& rest) {
+      return carried(motion::apply(rest, nod(f)), whole(f));
+    });
     Placement w;
     w.x = 122, w.y = -112;
     kit::SpanRef arcs = clip.span(marks, "mc_sc1_woof", "woof" + std::to_string(b), b, b + 5, w);
-    pose::keyEach(arcs, b, b + 5, [b](int f) {
+    keyEach(arcs, b, b + 5, [b](int f) {
       double k = 0.6 + 0.12 * (f - b);
       Offset o{4.0 * (f - b), -2.0 * (f - b), k, k, -20};
       return o;
@@ -170,7 +144,7 @@ kit::ClipBuilder doll(kit::PackBuilder& movie, const content::Sources& src) {
   constexpr int kFrames = 30;
   kit::Rig rig = sc1::addDoll(movie, src.palette);
   kit::ClipBuilder clip = rig.clip(kFrames);
-  double angle = pose::turnToMeet(sc1::kDollShoulderL, sc1::kDollHandL, -sc1::kDollHandR + 1);
+  double angle = turnToMeet(sc1::kDollShoulderL, sc1::kDollHandL, -sc1::kDollHandR + 1);
   const int from[] = {1, 8, 18}, to[] = {7, 18, 28};
   for (int i = 0; i < 3; ++i) {
     clip.find("arm_l").motion(motion::clap(angle, 1), from[i], to[i]);
@@ -197,11 +171,11 @@ kit::ClipBuilder gifts() {
   // The pile jolts as the present lands and again as it comes back.
   const Track jolt = {{1, 1}, {9, 1}, {10, 0.9}, {12, 1.03}, {14, 1}, {25, 1}, {26, 0.93}, {28, 1}};
   auto squashed = [jolt](int f) {
-    double k = pose::at(jolt, f);
+    double k = trackAt(jolt, f);
     return Offset{0, 0, 1 / std::sqrt(k), k, 0};
   };
-  pose::keyEach(l, 1, kFrames, squashed);
-  pose::keyEach(r, 1, kFrames, squashed);
+  keyEach(l, 1, kFrames, squashed);
+  keyEach(r, 1, kFrames, squashed);
   // The present's middle flies along an arc while it turns about that middle: a somersault
   // off the pile, then a hop back up.
   auto flight = [=](double u, double fromX, double fromY, double toX, double toY, double arc,
@@ -237,7 +211,7 @@ kit::ClipBuilder gifts() {
     }
     return o;
   };
-  pose::keyEach(t, 1, kFrames, path);
+  keyEach(t, 1, kFrames, path);
   return clip;
 }
 
@@ -254,11 +228,11 @@ kit::ClipBuilder curtains() {
   const Track width = {{2, 1},      {3, 0.86}, {11, kOpen - 0.04}, {14, kOpen},
                        {45, kOpen}, {46, 0.4}, {53, 1.02},         {55, 1}};
   const Track sway = {{2, 0}, {6, 3}, {12, -1.5}, {16, 0}, {45, 0}, {49, -2}, {54, 1}, {56, 0}};
-  pose::keyEach(left, 1, kFrames, [=](int f) {
-    return Offset{0, 0, pose::at(width, f), 1, pose::at(sway, f)};
+  keyEach(left, 1, kFrames, [=](int f) {
+    return Offset{0, 0, trackAt(width, f), 1, trackAt(sway, f)};
   });
-  pose::keyEach(right, 1, kFrames, [=](int f) {
-    return Offset{0, 0, pose::at(width, f), 1, -pose::at(sway, f)};
+  keyEach(right, 1, kFrames, [=](int f) {
+    return Offset{0, 0, trackAt(width, f), 1, -trackAt(sway, f)};
   });
   return clip;
 }
@@ -271,9 +245,9 @@ kit::ClipBuilder tree() {
   const Track shake = {{1, 0},   {3, -2}, {6, 3},   {8, -4}, {10, 6},
                        {12, -4}, {14, 3}, {17, -2}, {20, 1}, {23, 0}};
   const Track stretch = {{1, 1}, {8, 1}, {10, 1.05}, {13, 1}};
-  pose::keyEach(body, 1, kFrames, [=](int f) {
-    double k = pose::at(stretch, f);
-    return Offset{0, 0, 1 / std::sqrt(k), k, pose::at(shake, f)};
+  keyEach(body, 1, kFrames, [=](int f) {
+    double k = trackAt(stretch, f);
+    return Offset{0, 0, 1 / std::sqrt(k), k, trackAt(shake, f)};
   });
   const Point spots[] = {{-58, -110}, {46, -176}, {-26, -236}, {70, -70}, {-80, -52}, {20, -90}};
   int i = 0;
@@ -288,8 +262,8 @@ kit::ClipBuilder tree() {
                        {first + 5.0, 0.8},
                        {last - 3.0, 1.1},
                        {double(last), 0.1}};
-    pose::keyEach(s, first, last, [pop, i](int f) {
-      double k = pose::at(pop, f);
+    keyEach(s, first, last, [pop, i](int f) {
+      double k = trackAt(pop, f);
       return Offset{0, 0, k, k, (i % 2 ? 1 : -1) * 9.0 * f};
     });
     ++i;
@@ -300,21 +274,14 @@ kit::ClipBuilder tree() {
 // The bell under the garland swings as soon as it is touched, its clapper a beat behind.
 kit::ClipBuilder bell(kit::PackBuilder& movie) {
   constexpr int kFrames = 22;
-  std::vector<pose::Piece> parts = pose::piecesOf(movie, "bell");
-  kit::ClipBuilder clip = pose::idleThenPieces(kFrames, "bell", parts);
+  Performer bell(partsOf(movie, "bell"), kFrames);
+  bell.idle("bell");
   const Track body = {{2, 16}, {5, -20}, {8, 15}, {11, -11}, {14, 7}, {17, -4}, {20, 1}, {22, 0}};
   const Track clapper = {{2, 0},  {3, 16},  {6, -22}, {9, 16}, {12, -12},
                          {15, 7}, {18, -4}, {21, 1},  {22, 0}};
-  pose::act(clip, parts, 2, kFrames,
-            {{},
-             {{"body",
-               [body](int f) {
-                 return Offset{0, 0, 1, 1, pose::at(body, f)};
-               }},
-              {"clapper", [clapper](int f) {
-                 return Offset{0, 0, 1, 1, pose::at(clapper, f)};
-               }}}});
-  return clip;
+  bell.part("body", [body](int f) { return turn(trackAt(body, f)); });
+  bell.part("clapper", [clapper](int f) { return turn(trackAt(clapper, f)); });
+  return bell.build();
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <random>
 
+#include "tools/assetgen/content/gift.h"
 #include "tools/assetgen/kit/face.h"
 #include "tools/assetgen/kit/pen.h"
+#include "tools/assetgen/movies/merry_backdrop.h"
 #include "tools/assetgen/movies/merry_kit.h"
 
 namespace hh::movies::sc1 {
@@ -13,12 +15,6 @@ using kit::Pen;
 
 constexpr double kWallBottom = 548;  // the skirting board's top
 constexpr double kFloorTop = 569;
-
-// A full-width band without side outlines, so the room ends exactly at x 0 and 1280.
-void band(Pen& p, double y, double h, Rgba color) {
-  auto s = p.scoped();
-  p.noOutline().fill(color).rect(0, y, kSceneW, h);
-}
 
 void wall(Pen& p) {
   const kit::Palette& pal = p.palette();
@@ -241,14 +237,7 @@ ShapeData curtain(const kit::Palette& pal, bool right) {
 // A wrapped present like the library's, in colours of its own; origin at the middle of its base.
 ShapeData gift(const kit::Palette& pal, Rgba box, Rgba ribbon) {
   Pen p(pal);
-  p.fill(ribbon);
-  p.blob({{0, -80}, {-12, -100}, {-30, -104}, {-34, -90}, {-20, -80}});
-  p.blob({{0, -80}, {12, -100}, {30, -104}, {34, -90}, {20, -80}});
-  p.linear(kit::lighter(box, 0.1), box, {0, -66}, {0, 0}).roundRect(-42, -68, 84, 68, 6);
-  p.fill(ribbon).rect(-9, -68, 18, 68);
-  p.linear(kit::lighter(box, 0.18), box, {0, -86}, {0, -64}).roundRect(-48, -84, 96, 22, 6);
-  p.fill(ribbon).rect(-10, -84, 20, 22);
-  p.fill(kit::darker(ribbon, 0.08)).circle(0, -86, 8);
+  content::drawGift(p, box, ribbon);
   // Dots on the paper.
   p.noOutline().fill(kit::withAlpha(pal.snow, 0.5));
   for (Point d : {Point{-28, -48}, Point{26, -20}, Point{-24, -16}, Point{28, -50}}) {

@@ -6,16 +6,15 @@
 
 #include "tools/assetgen/content/child.h"
 #include "tools/assetgen/kit/motion.h"
+#include "tools/assetgen/movies/merry_acting.h"
+#include "tools/assetgen/movies/merry_keys.h"
 #include "tools/assetgen/movies/merry_kit.h"
 #include "tools/assetgen/movies/merry_movie.h"
-#include "tools/assetgen/movies/merry_sc1_pose.h"
 #include "tools/assetgen/movies/merry_sc2_art.h"
+#include "tools/assetgen/movies/merry_timing.h"
 
 namespace hh::movies {
 namespace {
-
-using pose::Offset;
-using pose::Track;
 
 constexpr double kLeg = 48;      // the children's legs, hip to sole
 constexpr int kWalkFrames = 24;  // one stride of each leg: two steps a second
@@ -40,56 +39,33 @@ Offset legBend(double bend, double turn) {
   return Offset{0, bend, 1, (kLeg - bend) / kLeg, turn};
 }
 
-// A figure off the ground between `off` and `on`, highest halfway.
-double hop(int f, double off, double on, double height) {
-  if (f <= off || f >= on) return 0;
-  double t = (f - (off + on) / 2) / ((on - off) / 2);
-  return -height * (1 - t * t);
-}
-
 // Marching on the spot: each leg lifts in turn, the body bobs on every step and leans a
 // little into the walk, to the right; the head nods along.
-kit::ClipBuilder walkLoop(const std::vector<pose::Piece>& parts) {
-  kit::ClipBuilder clip(kWalkFrames);
-  for (const pose::Piece& p : parts) clip.part(p.symbol, p.name, p.rest);
+kit::ClipBuilder walkLoop(const std::vector<Part>& parts) {
   auto step = [](int f) { return std::sin(2 * M_PI * (f - 1) / kWalkFrames); };
   auto bob = [step](int f) { return -3.0 * std::abs(step(f)); };
   auto lift = [](double s) { return std::max(0.0, s); };
-  const pose::Move lean = [](int) { return Offset{0, 0, 1, 1, 2}; };
-  pose::act(clip, parts, 1, kWalkFrames,
-            {lean,
-             {{"leg_l",
-               [=](int f) {
-                 double s = step(f);
-                 return Offset{0, -9 * lift(s), 1, 1 - 0.16 * lift(s), -7 * s};
-               }},
-              {"leg_r",
-               [=](int f) {
-                 double s = step(f);
-                 return Offset{0, -9 * lift(-s), 1, 1 - 0.16 * lift(-s), -7 * s};
-               }},
-              {"body",
-               [=](int f) {
-                 return Offset{0, bob(f), 1, 1, 0};
-               }},
-              {"arm_l",
-               [=](int f) {
-                 return Offset{0, bob(f), 1, 1, 12 * step(f)};
-               }},
-              {"arm_r",
-               [=](int f) {
-                 return Offset{0, bob(f), 1, 1, 12 * step(f)};
-               }},
-              {"head", [=](int f) {
-                 return Offset{0, bob(f), 1, 1, 3 * step(f)};
-               }}}});
-  return clip;
+  Performer walk(parts, kWalkFrames);
+  walk.whole([](int) { return turn(2); });
+  walk.part("leg_l", [=](int f) {
+    double s = step(f);
+    return Offset{0, -9 * lift(s), 1, 1 - 0.16 * lift(s), -7 * s};
+  });
+  walk.part("leg_r", [=](int f) {
+    double s = step(f);
+    return Offset{0, -9 * lift(-s), 1, 1 - 0.16 * lift(-s), -7 * s};
+  });
+  walk.part("body", [=](int f) { return Offset{0, bob(f), 1, 1, 0}; });
+  walk.part("arm_l", [=](int f) { return Offset{0, bob(f), 1, 1, 12 * step(f)}; });
+  walk.part("arm_r", [=](int f) { return Offset{0, bob(f), 1, 1, 12 * step(f)}; });
+  walk.part("head", [=](int f) { return Offset{0, bob(f), 1, 1, 3 * step(f)}; });
+  return walk.build();
 }
 
 // What each child does when tapped, on frames 2.. of its clip (frame 1 is its walk).
 struct Cheer {
   int frames;
-  pose::Move whole;
+  Move whole;
   Track bend, armL, armR, legs, head;
 };
 
@@ -97,7 +73,7 @@ struct Cheer {
 Cheer starJump() {
   return {30,
           [](int f) {
-            return Offset{0, hop(f, 6, 15, 84), 1, 1, 0};
+            return Offset{0, arc(f, 6, 15, 84), 1, 1, 0};
           },
           {{2, 0}, {4, 9}, {6, 0}, {15, 0}, {17, 8}, {20, 0}},
           {{2, 0}, {5, 20}, {7, 108}, {10, 100}, {13, 110}, {17, 60}, {23, 0}},
@@ -108,13 +84,13 @@ Cheer starJump() {
 
 // The blue boy's twirl: a jump with a whole turn in the air, upside down on frame 10.
 Cheer twirl() {
-  auto turn = [](int f) { return pose::at({{6, 0}, {14, 360}}, f); };
+  auto spin = [](int f) { return trackAt({{6, 0}, {14, 360}}, f); };
   return {32,
-          [turn](int f) {
+          [spin](int f) {
             // Turning about his middle, 100 units above his feet.
-            double a = turn(f) * M_PI / 180;
-            return Offset{-100 * std::sin(a), hop(f, 5, 15, 96) - 100 + 100 * std::cos(a), 1, 1,
-                          turn(f)};
+            double a = spin(f) * M_PI / 180;
+            return Offset{-100 * std::sin(a), arc(f, 5, 15, 96) - 100 + 100 * std::cos(a), 1, 1,
+                          spin(f)};
           },
           {{2, 0}, {4, 9}, {5, 0}, {15, 0}, {17, 9}, {20, 0}},
           {{2, 0}, {5, 60}, {8, 110}, {13, 110}, {18, 40}, {21, 80}, {24, 40}, {28, 0}},
@@ -127,7 +103,7 @@ Cheer twirl() {
 Cheer waveHello() {
   return {34,
           [](int f) {
-            return Offset{0, hop(f, 3, 9, 16) + hop(f, 11, 17, 16), 1, 1, 0};
+            return Offset{0, arc(f, 3, 9, 16) + arc(f, 11, 17, 16), 1, 1, 0};
           },
           {{2, 0}, {3, 4}, {4, 0}, {9, 0}, {10, 4}, {11, 0}, {17, 0}, {18, 4}, {20, 0}},
           {{2, 0}, {8, 14}, {20, 14}, {26, 0}},
@@ -149,7 +125,7 @@ Cheer waveHello() {
 Cheer clapJump(double clap) {
   return {26,
           [](int f) {
-            return Offset{0, hop(f, 5, 13, 66), 1, 1, 0};
+            return Offset{0, arc(f, 5, 13, 66), 1, 1, 0};
           },
           {{2, 0}, {4, 8}, {5, 0}, {13, 0}, {15, 8}, {18, 0}},
           {{2, 0}, {6, 40}, {9, -clap}, {12, 36}, {15, 20}, {20, 0}},
@@ -163,36 +139,24 @@ Cheer clapJump(double clap) {
 kit::ClipBuilder childClip(kit::PackBuilder& movie, const kit::Palette& pal, const Walker& w,
                            const Cheer& c) {
   kit::Rig rig = content::drawChild(movie, pal, "mc_sc2_" + w.name, w.look);
-  std::vector<pose::Piece> parts = pose::piecesOf(rig);
+  const std::vector<Part> parts = partsOf(rig);
   const std::string walk = "mc_sc2_" + w.name + "_walk";
   movie.clip(walk, walkLoop(parts), kit::Origin::feet);
-  kit::ClipBuilder clip = pose::idleThenPieces(c.frames, walk, parts);
+  Performer child(parts, c.frames);
+  child.idle(walk);
   Track armR = c.armR;
   if (armR.empty()) {
     for (auto [f, v] : c.armL) armR.push_back({f, -v});
   }
-  auto up = [c](int f) { return pose::at(c.bend, f); };
-  pose::act(clip, parts, 2, c.frames,
-            {c.whole,
-             {{"body",
-               [up](int f) {
-                 return Offset{0, up(f), 1, 1, 0};
-               }},
-              {"head",
-               [up, c](int f) {
-                 return Offset{0, up(f), 1, 1, pose::at(c.head, f)};
-               }},
-              {"arm_l",
-               [up, c](int f) {
-                 return Offset{0, up(f), 1, 1, pose::at(c.armL, f)};
-               }},
-              {"arm_r",
-               [up, armR](int f) {
-                 return Offset{0, up(f), 1, 1, pose::at(armR, f)};
-               }},
-              {"leg_l", [up, c](int f) { return legBend(up(f), pose::at(c.legs, f)); }},
-              {"leg_r", [up, c](int f) { return legBend(up(f), -pose::at(c.legs, f)); }}}});
-  return clip;
+  auto up = [c](int f) { return trackAt(c.bend, f); };
+  child.whole(c.whole);
+  child.part("body", [up](int f) { return Offset{0, up(f), 1, 1, 0}; });
+  child.part("head", [up, c](int f) { return Offset{0, up(f), 1, 1, trackAt(c.head, f)}; });
+  child.part("arm_l", [up, c](int f) { return Offset{0, up(f), 1, 1, trackAt(c.armL, f)}; });
+  child.part("arm_r", [up, armR](int f) { return Offset{0, up(f), 1, 1, trackAt(armR, f)}; });
+  child.part("leg_l", [up, c](int f) { return legBend(up(f), trackAt(c.legs, f)); });
+  child.part("leg_r", [up, c](int f) { return legBend(up(f), -trackAt(c.legs, f)); });
+  return child.build();
 }
 
 // The reindeer prances: two bounding hops, nose up, straight away on frame 2.
@@ -200,7 +164,7 @@ kit::ClipBuilder reindeer() {
   constexpr int kFrames = 24;
   kit::ClipBuilder clip(kFrames);
   kit::SpanRef deer = clip.part("reindeer_walk", "reindeer");
-  pose::keyEach(deer, 1, kFrames, [](int f) {
+  keyEach(deer, 1, kFrames, [](int f) {
     Offset o;
     if (f > 21) return o;
     double t = (f - 1) / 10.0, phase = t - std::floor(t);
@@ -229,8 +193,8 @@ kit::ClipBuilder house() {
   cat.y = sc2::kDoorSill, cat.scaleX = cat.scaleY = 0.36;
   kit::SpanRef puss = clip.span(clip.layer(), "cat", "cat", 4, 24, cat);
   const Track peek = {{4, 0.2}, {7, 1.08}, {9, 1}, {21, 1}, {24, 0.3}};
-  pose::keyEach(puss, 4, 24, [peek](int f) {
-    double k = pose::at(peek, f);
+  keyEach(puss, 4, 24, [peek](int f) {
+    double k = trackAt(peek, f);
     return Offset{0, 0, k, k, 0};
   });
   Placement hinge;
@@ -238,10 +202,10 @@ kit::ClipBuilder house() {
   kit::SpanRef door = clip.part("mc_sc2_door", "door", hinge);
   const Track open = {{1, 1},     {2, 0.55},  {4, 0.14}, {6, 0.2}, {22, 0.2},
                       {27, 1.02}, {29, 0.95}, {31, 1},   {32, 1}};
-  pose::keyEach(door, 1, kFrames, [open](int f) { return Offset{0, 0, pose::at(open, f), 1, 0}; });
+  keyEach(door, 1, kFrames, [open](int f) { return Offset{0, 0, trackAt(open, f), 1, 0}; });
   const Track light = {{2, 0.4}, {5, 1}, {22, 1}, {27, 0.2}};
-  pose::keyEach(glow, 2, 27, [light](int f) {
-    double k = pose::at(light, f);
+  keyEach(glow, 2, 27, [light](int f) {
+    double k = trackAt(light, f);
     return Offset{0, 0, k, k, 0};
   });
   return clip;
@@ -253,9 +217,7 @@ kit::ClipBuilder fir() {
   kit::ClipBuilder clip(kFrames);
   kit::SpanRef tree = clip.part("mc_sc2_fir", "fir");
   const Track shake = {{1, 0}, {2, -5}, {4, 5}, {6, -4}, {8, 3}, {10, -2}, {12, 1}, {14, 0}};
-  pose::keyEach(tree, 1, kFrames, [shake](int f) {
-    return Offset{0, 0, 1, 1, pose::at(shake, f)};
-  });
+  keyEach(tree, 1, kFrames, [shake](int f) { return Offset{0, 0, 1, 1, trackAt(shake, f)}; });
   struct Fall {
     Point from;
     int start;
@@ -272,7 +234,7 @@ kit::ClipBuilder fir() {
     kit::SpanRef c = clip.span(clip.layer(), "mc_sc2_snowclump", "clump" + std::to_string(i),
                                fall.start, land, at);
     double out = fall.from.x > 0 ? 1 : -1;
-    pose::keyEach(c, fall.start, land, [=](int f) {
+    keyEach(c, fall.start, land, [=](int f) {
       double u = double(f - fall.start) / (land - fall.start);
       return Offset{out * 18 * u, (-fall.from.y - 8) * u * u - 10 * std::sin(M_PI * u), 1, 1,
                     out * 25 * u};
@@ -283,12 +245,12 @@ kit::ClipBuilder fir() {
     kit::SpanRef puff =
         clip.span(clip.layer(), "mc_sc2_snowpuff", "puff" + std::to_string(i), land, last, ground);
     auto grow = [=](int f) { return double(f - land) / std::max(1, last - land); };
-    pose::keyEach(
-        puff, land, last,
-        [grow](int f) {
-          return Offset{0, 0, 0.6 + 0.7 * grow(f), 0.6 + 0.5 * grow(f), 0};
-        },
-        {}, [grow](int f) { return 1.2 - grow(f); });
+    placeEach(puff, land, last, [grow](int f, const Placement& rest) {
+      Placement p =
+          kit::motion::apply(rest, Offset{0, 0, 0.6 + 0.7 * grow(f), 0.6 + 0.5 * grow(f), 0});
+      p.alpha = std::clamp(1.2 - grow(f), 0.0, 1.0);
+      return p;
+    });
     ++i;
   }
   return clip;
@@ -302,9 +264,9 @@ kit::ClipBuilder cloud(double lean) {
   const Track squash = {{1, 1}, {2, 0.84}, {3, 0.8}, {7, 1.14}, {11, 0.92}, {15, 1.05}, {19, 1}};
   const Track rise = {{1, 0}, {3, 8}, {7, -18}, {11, 3}, {15, -4}, {19, 0}};
   const Track tilt = {{1, 0}, {3, -lean}, {7, lean}, {12, -lean / 2}, {17, 0}};
-  pose::keyEach(body, 1, kFrames, [=](int f) {
-    double k = pose::at(squash, f);
-    return Offset{0, pose::at(rise, f), 1 / std::sqrt(k), k, pose::at(tilt, f)};
+  keyEach(body, 1, kFrames, [=](int f) {
+    double k = trackAt(squash, f);
+    return Offset{0, trackAt(rise, f), 1 / std::sqrt(k), k, trackAt(tilt, f)};
   });
   return clip;
 }

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "tools/assetgen/kit/pen.h"
+#include "tools/assetgen/movies/merry_backdrop.h"
 #include "tools/assetgen/movies/merry_kit.h"
 
 namespace hh::movies::sc2 {
@@ -36,12 +37,6 @@ void snowEdge(Pen& p, const std::vector<Point>& pts, double bottom, Rgba fill, R
   p.noOutline().fill(fill);
   smoothFill(p, pts, bottom);
   p.line(pts, 3.5, edge);
-}
-
-// A full-width band without side outlines, so the street ends exactly at x 0 and 1280.
-void band(Pen& p, double y, double h, Rgba color) {
-  auto s = p.scoped();
-  p.noOutline().fill(color).rect(0, y, kSceneW, h);
 }
 
 // A little house far off: walls, a snowy roof, a lit window and a wisp of smoke.

@@ -6,22 +6,17 @@
 
 #include "tools/assetgen/content/child.h"
 #include "tools/assetgen/kit/face.h"
+#include "tools/assetgen/movies/merry_acting.h"
+#include "tools/assetgen/movies/merry_backdrop.h"
+#include "tools/assetgen/movies/merry_dog.h"
 #include "tools/assetgen/movies/merry_kit.h"
 #include "tools/assetgen/movies/merry_movie.h"
-#include "tools/assetgen/movies/merry_sc3_dog.h"
 #include "tools/assetgen/movies/merry_sc3_lady.h"
-#include "tools/assetgen/movies/merry_sc3_puppet.h"
 
 namespace hh::movies {
 namespace {
 
 using kit::Pen;
-using sc34::bump;
-using sc34::ease;
-using sc34::Offset;
-using sc34::Pose;
-using sc34::pulse;
-using sc34::wobble;
 
 // Where things stand, in main coordinates.
 constexpr double kFireX = 740, kFireY = 642, kFireScale = 1.35;
@@ -30,12 +25,6 @@ constexpr double kWallFoot = 628;                           // where the wall me
 constexpr double kWinL = 84, kWinR = 296, kWinTop = 122, kSill = 396;
 
 // --- The room -------------------------------------------------------------------------------
-
-// A band across the whole width, without an outline (which would reach past the edges).
-void band(Pen& p, double y, double h, Rgba color) {
-  auto sc = p.scoped();
-  p.noOutline().fill(color).rect(0, y, kSceneW, h);
-}
 
 void wall(Pen& p, const SceneSpace& s) {
   const kit::Palette& pal = p.palette();
@@ -302,8 +291,8 @@ kit::ClipBuilder socksClip(kit::PackBuilder& movie, const kit::Palette& pal) {
     rest.x = -90 + 90 * i;
     kit::SpanRef sock = clip.part(socks[i], "sock" + std::to_string(i + 1), rest);
     double from = 1 + i * 1.5, amp = 20 - 3 * i;
-    sc34::keyEveryFrame(sock, 1, frames, [=](int f) {
-      return sc34::moved(rest, Offset{0, 0, 1, 1, amp * wobble(f, from, frames, 2.5)});
+    keyThinned(sock, 1, frames, kTight, [=](int f) {
+      return kit::motion::apply(rest, Offset{0, 0, 1, 1, amp * wobble(f, from, frames, 2.5)});
     });
   }
   return clip;
@@ -343,10 +332,10 @@ kit::ClipBuilder giftsClip(kit::PackBuilder& movie, const kit::Palette& pal) {
     kit::SpanRef box = clip.part(g.symbol, g.symbol, rest);
     int first = g.land, second = g.land + 11;
     int air = g.land - 1;
-    sc34::keyEveryFrame(box, 1, frames, [=](int f) {
-      Offset o = sc34::both(sc34::hop(f, first, air, 46, 0), sc34::hop(f, second, 8, 20));
+    keyThinned(box, 1, frames, kTight, [=](int f) {
+      Offset o = both(hop(f, first, air, 46, 0), hop(f, second, 8, 20));
       o.rot = 8 * std::sin(M_PI * std::clamp((f - 1.0) / air, 0.0, 1.0)) * (g.x < 0 ? -1 : 1);
-      return sc34::moved(rest, o);
+      return kit::motion::apply(rest, o);
     });
   }
   return clip;
@@ -375,14 +364,14 @@ kit::ClipBuilder bellClip(kit::PackBuilder& movie, const kit::Palette& pal, doub
     pl.rotation = angle + extra;
     return pl;
   };
-  sc34::keyEveryFrame(ribbon, 1, frames, [=](int f) {
+  keyThinned(ribbon, 1, frames, kTight, [=](int f) {
     Placement pl;
     pl.rotation = swingAt(f);
     return pl;
   });
-  sc34::keyEveryFrame(body, 1, frames, [=](int f) { return onRibbon(swingAt(f), 0); });
-  sc34::keyEveryFrame(clapper, 1, frames,
-                      [=](int f) { return onRibbon(swingAt(f), -14 * wobble(f, 2, frames, 3)); });
+  keyThinned(body, 1, frames, kTight, [=](int f) { return onRibbon(swingAt(f), 0); });
+  keyThinned(clapper, 1, frames, kTight,
+             [=](int f) { return onRibbon(swingAt(f), -14 * wobble(f, 2, frames, 3)); });
   return clip;
 }
 
@@ -406,28 +395,23 @@ content::ChildLook lookOf(const content::Sources& src, const std::string& who) {
 kit::ClipBuilder boyClip(kit::PackBuilder& movie, const content::Sources& src) {
   movie.shape("mc_sc3_boy_cheer", childCheer(src.palette, lookOf(src, "boy").skin),
               kit::Origin::joint);
-  sc34::Puppet boy(movie, "boy");
-  boy.overlay("mc_sc3_boy_cheer", "cheer", "head");
-  const int frames = 32;
-  kit::ClipBuilder clip(frames);
-  boy.perform(
-      clip,
-      [](int fi) {
-        double f = fi;
-        Pose q;
-        q.body = sc34::both(sc34::hop(f, 15, 10, 64, 2), sc34::hop(f, 23, 5, 12, 0));
-        double up = ease(f, 1, 4) * (1 - ease(f, 18, 28));
-        double shake = 10 * std::sin(2 * M_PI * (f - 4) / 6) * up * (f > 4 ? 1 : 0);
-        q.parts["arm_l"] = Offset{0, 0, 1, 1, 112 * up + shake};
-        q.parts["arm_r"] = Offset{0, 0, 1, 1, -112 * up - shake};
-        q.parts["leg_l"] = Offset{0, 0, 1, 1, 14 * bump(f, 5, 15)};
-        q.parts["leg_r"] = Offset{0, 0, 1, 1, -14 * bump(f, 5, 15)};
-        q.parts["head"] = Offset{0, 0, 1, 1, -6 * bump(f, 2, 16)};
-        if (f >= 2 && f < 26) q.shown.insert("cheer");
-        return q;
-      },
-      "boy");
-  return clip;
+  Performer boy(partsOf(movie, "boy"), 32);
+  boy.idle("boy").thinKeys(kTight).overlay("mc_sc3_boy_cheer", "cheer", "head");
+  boy.pose([](int fi) {
+    double f = fi;
+    Pose q;
+    q.body = both(hop(f, 15, 10, 64, 2), hop(f, 23, 5, 12, 0));
+    double up = ease(f, 1, 4) * (1 - ease(f, 18, 28));
+    double shake = 10 * std::sin(2 * M_PI * (f - 4) / 6) * up * (f > 4 ? 1 : 0);
+    q.parts["arm_l"] = Offset{0, 0, 1, 1, 112 * up + shake};
+    q.parts["arm_r"] = Offset{0, 0, 1, 1, -112 * up - shake};
+    q.parts["leg_l"] = Offset{0, 0, 1, 1, 14 * bump(f, 5, 15)};
+    q.parts["leg_r"] = Offset{0, 0, 1, 1, -14 * bump(f, 5, 15)};
+    q.parts["head"] = Offset{0, 0, 1, 1, -6 * bump(f, 2, 16)};
+    if (f >= 2 && f < 26) q.shown.insert("cheer");
+    return q;
+  });
+  return boy.build();
 }
 
 // The girl hops three times, landing on `lands`, her arms up with joy on each hop.
@@ -435,36 +419,31 @@ kit::ClipBuilder girlClip(kit::PackBuilder& movie, const content::Sources& src,
                           const std::vector<int>& lands) {
   movie.shape("mc_sc3_girl_cheer", childCheer(src.palette, lookOf(src, "girl").skin),
               kit::Origin::joint);
-  sc34::Puppet girl(movie, "girl");
-  girl.overlay("mc_sc3_girl_cheer", "cheer", "head");
-  const int frames = lands.back() + 10;
-  kit::ClipBuilder clip(frames);
-  girl.perform(
-      clip,
-      [lands](int fi) {
-        double f = fi;
-        Pose q;
-        double arms = 0, legs = 0;
-        int prev = 1;
-        for (std::size_t i = 0; i < lands.size(); ++i) {
-          int land = lands[i], air = std::min(9, land - prev - 3);
-          q.body = sc34::both(q.body, sc34::hop(f, land, air, 34 + 6 * i));
-          arms = std::max(arms, pulse(f, land - air - 2, land - air / 2.0, land + 3));
-          legs = std::max(legs, bump(f, land - air, land));
-          prev = land;
-        }
-        q.parts["arm_l"] = Offset{0, 0, 1, 1, 118 * arms};
-        q.parts["arm_r"] = Offset{0, 0, 1, 1, -118 * arms};
-        q.parts["leg_l"] = Offset{0, 0, 1, 1, 12 * legs};
-        q.parts["leg_r"] = Offset{0, 0, 1, 1, -12 * legs};
-        q.parts["head"] = Offset{0, 0, 1, 1,
-                                 5 * std::sin(M_PI * (f - 1) / 8) * ease(f, 1, 4) *
-                                     (1 - ease(f, lands.back(), lands.back() + 6))};
-        if (f >= lands.front() - 7 && f < lands.back() + 5) q.shown.insert("cheer");
-        return q;
-      },
-      "girl");
-  return clip;
+  Performer girl(partsOf(movie, "girl"), lands.back() + 10);
+  girl.idle("girl").thinKeys(kTight).overlay("mc_sc3_girl_cheer", "cheer", "head");
+  girl.pose([lands](int fi) {
+    double f = fi;
+    Pose q;
+    double arms = 0, legs = 0;
+    int prev = 1;
+    for (std::size_t i = 0; i < lands.size(); ++i) {
+      int land = lands[i], air = std::min(9, land - prev - 3);
+      q.body = both(q.body, hop(f, land, air, 34 + 6 * i));
+      arms = std::max(arms, pulse(f, land - air - 2, land - air / 2.0, land + 3));
+      legs = std::max(legs, bump(f, land - air, land));
+      prev = land;
+    }
+    q.parts["arm_l"] = Offset{0, 0, 1, 1, 118 * arms};
+    q.parts["arm_r"] = Offset{0, 0, 1, 1, -118 * arms};
+    q.parts["leg_l"] = Offset{0, 0, 1, 1, 12 * legs};
+    q.parts["leg_r"] = Offset{0, 0, 1, 1, -12 * legs};
+    q.parts["head"] = Offset{0, 0, 1, 1,
+                             5 * std::sin(M_PI * (f - 1) / 8) * ease(f, 1, 4) *
+                                 (1 - ease(f, lands.back(), lands.back() + 6))};
+    if (f >= lands.front() - 7 && f < lands.back() + 5) q.shown.insert("cheer");
+    return q;
+  });
+  return girl.build();
 }
 
 // The reindeer's head over the sill (its neck's foot is the origin): it nods hello.
@@ -472,7 +451,7 @@ kit::ClipBuilder deerClip() {
   const int frames = 30;
   kit::ClipBuilder clip(frames);
   kit::SpanRef head = clip.part("reindeer_head", "head");
-  sc34::keyEveryFrame(head, 1, frames, [=](int f) {
+  keyThinned(head, 1, frames, kTight, [=](int f) {
     Placement pl;
     pl.rotation = 14 * wobble(f, 1, frames - 2, 2) + 6 * bump(f, 1, frames);
     pl.y = -6 * bump(f, 1, 10);
@@ -492,7 +471,6 @@ ShapeData twinkle(const kit::Palette& pal) {
 // The tree gathers itself, then shakes from frame `at` while sparkles twinkle all over it.
 kit::ClipBuilder treeClip(kit::PackBuilder& movie, const kit::Palette& pal, int at) {
   movie.shape("mc_sc3_twinkle", twinkle(pal), kit::Origin::centre);
-  sc34::Puppet tree(movie, "tree");
   const int frames = at + 32;
   auto pose = [=](int fi) {
     double f = fi;
@@ -506,8 +484,9 @@ kit::ClipBuilder treeClip(kit::PackBuilder& movie, const kit::Palette& pal, int 
                              30 * wobble(f, at - 0.5, frames - 1, 3)};
     return q;
   };
-  kit::ClipBuilder clip(frames);
-  tree.perform(clip, pose, "tree");
+  Performer tree(partsOf(movie, "tree"), frames);
+  tree.idle("tree").thinKeys(kTight).pose(pose);
+  kit::ClipBuilder clip = tree.build();
   const Point spots[] = {{-60, -70},  {40, -82},  {-30, -130}, {50, -150},
                          {-20, -200}, {16, -236}, {74, -60}};
   int i = 0;
@@ -516,7 +495,7 @@ kit::ClipBuilder treeClip(kit::PackBuilder& movie, const kit::Palette& pal, int 
     hidden.visible = false;
     int from = at + (i * 2) % 7, to = from + 14;
     kit::SpanRef star = clip.part("mc_sc3_twinkle", "twinkle" + std::to_string(++i), hidden);
-    sc34::keyEveryFrame(star, 1, frames, [&](int f) {
+    keyThinned(star, 1, frames, kTight, [&](int f) {
       Placement pl = hidden;
       if (f < from || f >= to) return pl;
       Point p = tree.pointOn("body", spot, pose(f));

@@ -4,15 +4,12 @@
 
 #include "tools/assetgen/kit/face.h"
 #include "tools/assetgen/kit/rig.h"
-#include "tools/assetgen/movies/merry_sc3_puppet.h"
+#include "tools/assetgen/movies/merry_acting.h"
 
 namespace hh::movies {
 namespace {
 
 using kit::Pen;
-using sc34::ease;
-using sc34::Offset;
-using sc34::Pose;
 
 struct LadyLook {
   Rgba skin, hair, dress, shawl, apron, shoes, glasses;
@@ -185,8 +182,8 @@ kit::ClipBuilder ladyPerformance(kit::PackBuilder& movie, const kit::Palette& pa
   movie.shape("mc_sc3_lady_plate", plate(pal), kit::Origin::joint);
   movie.shape("mc_sc3_sparkle", sparkle(pal), kit::Origin::centre);
 
-  sc34::Puppet lady(rig);
-  lady.overlay("mc_sc3_lady_happy", "happy", "head");
+  Performer lady(partsOf(rig), frames);
+  lady.thinKeys(kTight).overlay("mc_sc3_lady_happy", "happy", "head");
 
   // The timing, in frames: she lifts the plate to show it, lowers it onto the table by
   // `setDown` leaning over a little, lets go, straightens and waves with her other hand.
@@ -210,15 +207,16 @@ kit::ClipBuilder ladyPerformance(kit::PackBuilder& movie, const kit::Palette& pa
       headTurn += 4 * std::sin(2 * M_PI * (f - waveIn) / (waveOut - waveIn)) * up;
     }
     q.body.rot = lean * 0.4;
-    q.body.sy = 1 + 0.025 * sc34::bump(f, 1, lift + 6);
+    q.body.sy = 1 + 0.025 * bump(f, 1, lift + 6);
     double upper = lean * 0.6;
-    q.parts["arm_l"] = sc34::both(sc34::carried(kShoulderL, hips, upper), Offset{0, 0, 1, 1, armL});
-    q.parts["arm_r"] = sc34::both(sc34::carried(kShoulderR, hips, upper), Offset{0, 0, 1, 1, armR});
-    q.parts["head"] = sc34::both(sc34::carried(kNeck, hips, upper), Offset{0, 0, 1, 1, headTurn});
+    q.parts["arm_l"] = both(turnedAbout(kShoulderL, hips, upper), Offset{0, 0, 1, 1, armL});
+    q.parts["arm_r"] = both(turnedAbout(kShoulderR, hips, upper), Offset{0, 0, 1, 1, armR});
+    q.parts["head"] = both(turnedAbout(kNeck, hips, upper), Offset{0, 0, 1, 1, headTurn});
     q.parts["body"] = Offset{0, 0, 1, 1, upper * 0.25};
     if (f >= setDown + 2) q.shown.insert("happy");
     return q;
   };
+  lady.pose(pose);
 
   // Where the plate sits: on her hand until it is set down, then on the table.
   const Point handLocal{kHand.x - kShoulderL.x, kHand.y - kShoulderL.y - kHandR};
@@ -229,15 +227,15 @@ kit::ClipBuilder ladyPerformance(kit::PackBuilder& movie, const kit::Palette& pa
   Placement tableAt;
   tableAt.x = onTable.x;
   clip.part("mc_sc3_lady_table", "table", tableAt);
-  lady.perform(clip, pose);
+  lady.perform(clip);
 
   kit::SpanRef dish = clip.part("mc_sc3_lady_plate", "plate");
-  sc34::keyEveryFrame(dish, 1, frames, [&](int f) {
+  keyThinned(dish, 1, frames, kTight, [&](int f) {
     Point at = f < setDown ? lady.pointOn("arm_l", handLocal, pose(f)) : onTable;
     Placement pl;
     pl.x = at.x;
     pl.y = at.y;
-    double squash = 0.12 * sc34::bump(f, setDown, setDown + 6);
+    double squash = 0.12 * bump(f, setDown, setDown + 6);
     pl.scaleY = 1 - squash;
     pl.scaleX = 1 + squash * 0.6;
     return pl;
@@ -253,10 +251,10 @@ kit::ClipBuilder ladyPerformance(kit::PackBuilder& movie, const kit::Palette& pa
     rest.visible = false;
     kit::SpanRef star = clip.part("mc_sc3_sparkle", "sparkle" + std::to_string(++i), rest);
     int from = setDown + (i - 1), to = setDown + 12 + (i - 1);
-    sc34::keyEveryFrame(star, 1, frames, [&](int f) {
+    keyThinned(star, 1, frames, kTight, [&](int f) {
       Placement pl = rest;
       if (f < from || f >= to) return pl;
-      double k = sc34::pulse(f, from - 1, from + 3, to);
+      double k = pulse(f, from - 1, from + 3, to);
       pl.visible = true;
       pl.scaleX = pl.scaleY = 0.3 + 0.9 * k;
       pl.rotation = 50 * (f - from) / double(to - from);

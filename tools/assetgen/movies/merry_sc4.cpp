@@ -6,21 +6,15 @@
 #include <cmath>
 
 #include "tools/assetgen/kit/face.h"
+#include "tools/assetgen/movies/merry_acting.h"
+#include "tools/assetgen/movies/merry_dog.h"
 #include "tools/assetgen/movies/merry_kit.h"
 #include "tools/assetgen/movies/merry_movie.h"
-#include "tools/assetgen/movies/merry_sc3_dog.h"
-#include "tools/assetgen/movies/merry_sc3_puppet.h"
 
 namespace hh::movies {
 namespace {
 
 using kit::Pen;
-using sc34::bump;
-using sc34::ease;
-using sc34::Offset;
-using sc34::Pose;
-using sc34::pulse;
-using sc34::wobble;
 
 constexpr double kHorizon = 520;  // where the snowfield meets the far hills
 constexpr double kFirX = 640, kFirY = 596;
@@ -256,13 +250,13 @@ kit::ClipBuilder firClip(kit::PackBuilder& movie, const kit::Palette& pal) {
   kit::ClipBuilder clip(frames);
   auto lean = [=](double f) { return 3.5 * wobble(f, 1, frames - 2, 3); };
   kit::SpanRef low = clip.part("mc_sc4_fir_low", "low");
-  sc34::keyEveryFrame(low, 1, frames, [&](int f) {
-    return sc34::moved(Placement{}, Offset{0, 0, 1, 1 - 0.03 * bump(f, 1, 10), lean(f)});
+  keyThinned(low, 1, frames, kTight, [&](int f) {
+    return kit::motion::apply(Placement{}, Offset{0, 0, 1, 1 - 0.03 * bump(f, 1, 10), lean(f)});
   });
   Placement crownRest;
   crownRest.y = kCrown;
   kit::SpanRef crown = clip.part("mc_sc4_fir_crown", "crown", crownRest);
-  sc34::keyEveryFrame(crown, 1, frames, [&](int f) {
+  keyThinned(crown, 1, frames, kTight, [&](int f) {
     double a = lean(f) * M_PI / 180, sy = 1 - 0.03 * bump(f, 1, 10);
     Placement pl = crownRest;
     pl.x = -kCrown * sy * std::sin(a);
@@ -283,7 +277,7 @@ kit::ClipBuilder firClip(kit::PackBuilder& movie, const kit::Palette& pal) {
     hidden.visible = false;
     kit::SpanRef clump = clip.part("mc_sc4_snowclump", "snow" + std::to_string(++i), hidden);
     const double groundY = 14 + 6 * (i % 3), fall = 16 + (i % 4) * 2;
-    sc34::keyEveryFrame(clump, 1, frames, [&](int f) {
+    keyThinned(clump, 1, frames, kTight, [&](int f) {
       Placement pl = hidden;
       double t = (f - c.start) / fall;
       if (t < 0 || t > 1.35) return pl;
@@ -321,21 +315,18 @@ ShapeData flake(const kit::Palette& pal) {
 
 // A cloud that squashes and springs when tapped, shaking out a flurry of flakes.
 kit::ClipBuilder cloudClip(kit::PackBuilder& movie) {
-  sc34::Puppet cloud(movie, "cloud");
   const int frames = 32;
-  kit::ClipBuilder clip(frames);
-  cloud.perform(
-      clip,
-      [](int fi) {
-        double f = fi;
-        Pose q;
-        double s = 0.16 * wobble(f, 1, 26, 2);
-        q.body.sy = 1 - s;
-        q.body.sx = 1 + s * 0.8;
-        q.body.dy = -10 * bump(f, 6, 20);
-        return q;
-      },
-      "cloud");
+  Performer cloud(partsOf(movie, "cloud"), frames);
+  cloud.idle("cloud").thinKeys(kTight).pose([](int fi) {
+    double f = fi;
+    Pose q;
+    double s = 0.16 * wobble(f, 1, 26, 2);
+    q.body.sy = 1 - s;
+    q.body.sx = 1 + s * 0.8;
+    q.body.dy = -10 * bump(f, 6, 20);
+    return q;
+  });
+  kit::ClipBuilder clip = cloud.build();
   const Point from[] = {{-70, 40}, {-20, 56}, {30, 50}, {76, 36}, {0, 40}, {-46, 50}};
   int i = 0;
   for (Point at : from) {
@@ -343,7 +334,7 @@ kit::ClipBuilder cloudClip(kit::PackBuilder& movie) {
     hidden.visible = false;
     kit::SpanRef fl = clip.part("mc_sc4_flake", "flake" + std::to_string(++i), hidden);
     int start = 2 + ((i - 1) * 3) % 7, end = start + 20;
-    sc34::keyEveryFrame(fl, 1, frames, [&](int f) {
+    keyThinned(fl, 1, frames, kTight, [&](int f) {
       Placement pl = hidden;
       if (f < start || f >= end) return pl;
       double t = double(f - start) / (end - start);
@@ -389,8 +380,6 @@ kit::ClipBuilder singingBird(kit::PackBuilder& movie, const kit::Palette& pal) {
   movie.shape("mc_sc4_robin_sing", openBeak(pal, pal.gold), kit::Origin::joint);
   movie.shape("mc_sc4_note_red", note(pal, pal.holly), kit::Origin::joint);
   movie.shape("mc_sc4_note_blue", note(pal, pal.teal), kit::Origin::joint);
-  sc34::Puppet robin(movie, "robin");
-  robin.overlay("mc_sc4_robin_sing", "sing", "body");
   const int frames = 48;
   const double period = frames - 1;  // frame 1 and frame 48 share the pose
   const int chirps[] = {6, 12, 28, 34};
@@ -402,16 +391,17 @@ kit::ClipBuilder singingBird(kit::PackBuilder& movie, const kit::Palette& pal) {
     q.body.dy = -bob;
     q.body.sy = 1 + 0.02 * (1 - std::cos(8 * M_PI * t)) / 2;
     q.parts["body"] = Offset{0, 0, 1, 1, tilt};
-    q.parts["wing"] = sc34::both(sc34::carried({-2, -48}, {0, -16}, tilt),
-                                 Offset{0, 0, 1, 1, 6 * bump(f, 20, 26)});
+    q.parts["wing"] =
+        both(turnedAbout({-2, -48}, {0, -16}, tilt), Offset{0, 0, 1, 1, 6 * bump(f, 20, 26)});
     q.parts["tail"] = Offset{0, 0, 1, 1, 14 * bump(f, 18, 24) + 14 * bump(f, 42, 48)};
     for (int c : chirps) {
       if (f >= c && f < c + 4) q.shown.insert("sing");
     }
     return q;
   };
-  kit::ClipBuilder clip(frames);
-  robin.perform(clip, pose);
+  Performer robin(partsOf(movie, "robin"), frames);
+  robin.thinKeys(kTight).overlay("mc_sc4_robin_sing", "sing", "body").pose(pose);
+  kit::ClipBuilder clip = robin.build();
   const struct {
     const char* symbol;
     int from;
@@ -423,7 +413,7 @@ kit::ClipBuilder singingBird(kit::PackBuilder& movie, const kit::Palette& pal) {
     hidden.visible = false;
     kit::SpanRef sp = clip.part(n.symbol, "note" + std::to_string(++i), hidden);
     const int to = n.from + 18;
-    sc34::keyEveryFrame(sp, 1, frames, [&](int f) {
+    keyThinned(sp, 1, frames, kTight, [&](int f) {
       Placement pl = hidden;
       if (f < n.from || f >= to) return pl;
       double t = double(f - n.from) / (to - n.from);
@@ -442,24 +432,19 @@ kit::ClipBuilder singingBird(kit::PackBuilder& movie, const kit::Palette& pal) {
 // The bluebird flaps and hops at once, chirping.
 kit::ClipBuilder flappingBird(kit::PackBuilder& movie, const kit::Palette& pal) {
   movie.shape("mc_sc4_bluebird_sing", openBeak(pal, pal.gold), kit::Origin::joint);
-  sc34::Puppet bird(movie, "bluebird");
-  bird.overlay("mc_sc4_bluebird_sing", "sing", "body");
-  const int frames = 28;
-  kit::ClipBuilder clip(frames);
-  bird.perform(
-      clip,
-      [](int fi) {
-        double f = fi;
-        Pose q;
-        q.body = sc34::both(sc34::hop(f, 15, 13, 34, 0), sc34::hop(f, 22, 5, 8, 0));
-        double beats = f > 1 && f < 19 ? (1 - std::cos(2 * M_PI * (f - 1) / 4.5)) / 2 : 0;
-        q.parts["wing"] = Offset{0, 0, 1, 1, 60 * beats};
-        q.parts["tail"] = Offset{0, 0, 1, 1, 12 * beats};
-        if (f >= 2 && f < 8) q.shown.insert("sing");
-        return q;
-      },
-      "bluebird");
-  return clip;
+  Performer bird(partsOf(movie, "bluebird"), 28);
+  bird.idle("bluebird").thinKeys(kTight).overlay("mc_sc4_bluebird_sing", "sing", "body");
+  bird.pose([](int fi) {
+    double f = fi;
+    Pose q;
+    q.body = both(hop(f, 15, 13, 34, 0), hop(f, 22, 5, 8, 0));
+    double beats = f > 1 && f < 19 ? (1 - std::cos(2 * M_PI * (f - 1) / 4.5)) / 2 : 0;
+    q.parts["wing"] = Offset{0, 0, 1, 1, 60 * beats};
+    q.parts["tail"] = Offset{0, 0, 1, 1, 12 * beats};
+    if (f >= 2 && f < 8) q.shown.insert("sing");
+    return q;
+  });
+  return bird.build();
 }
 
 // The wicker basket, in two pieces around the bird inside it: the back (its dark inside) and
@@ -507,8 +492,6 @@ kit::ClipBuilder basketBird(kit::PackBuilder& movie, const kit::Palette& pal, in
   const int frames = pop + 26;
   kit::ClipBuilder clip(frames);
   clip.part("mc_sc4_basket_back", "back");
-  sc34::Puppet robin(movie, "robin");
-  robin.overlay("mc_sc4_robin_chirp", "chirp", "body");
   const double sitting = -6;  // how far down in the basket it rests
   auto pose = [=](int fi) {
     double f = fi;
@@ -524,38 +507,28 @@ kit::ClipBuilder basketBird(kit::PackBuilder& movie, const kit::Palette& pal, in
     if (f >= pop && f < pop + 6) q.shown.insert("chirp");
     return q;
   };
-  robin.perform(clip, pose, "");
+  Performer robin(partsOf(movie, "robin"), frames);
+  robin.thinKeys(kTight).overlay("mc_sc4_robin_chirp", "chirp", "body").pose(pose);
+  robin.perform(clip);
   kit::SpanRef front = clip.part("mc_sc4_basket_front", "front");
-  sc34::keyEveryFrame(front, 1, frames, [=](int f) {
-    return sc34::moved(Placement{}, Offset{0, 0, 1, 1, 4 * wobble(f, 2, pop - 1, 2)});
+  keyThinned(front, 1, frames, kTight, [=](int f) {
+    return kit::motion::apply(Placement{}, Offset{0, 0, 1, 1, 4 * wobble(f, 2, pop - 1, 2)});
   });
   return clip;
 }
 
 // --- The animals and Santa ------------------------------------------------------------------
 
-// Lines bursting out beside a head: a squeak, a meow, a jingle.
-ShapeData burst(const kit::Palette& pal) {
-  Pen p(pal);
-  for (double a : {-40.0, -10.0, 20.0}) {
-    double r = a * M_PI / 180;
-    p.line({{10 * std::cos(r), 10 * std::sin(r)}, {26 * std::cos(r), 26 * std::sin(r)}}, 5.5,
-           pal.outline);
-  }
-  return p.shape();
-}
-
-// Lines shown on frames from..to beside a point of a puppet's part.
-void burstAt(kit::ClipBuilder& clip, const sc34::Puppet& who, const std::function<Pose(int)>& pose,
-             const std::string& name, const std::string& part, Point local, int from, int to,
-             double turn, double scale) {
+// Lines shown on frames from..to beside a point of a performer's part.
+void burstAt(kit::ClipBuilder& clip, const Performer& who, const std::string& name,
+             const std::string& part, Point local, int from, int to, double turn, double scale) {
   Placement hidden;
   hidden.visible = false;
   kit::SpanRef lines = clip.part("mc_sc4_burst", name, hidden);
-  sc34::keyEveryFrame(lines, 1, clip.frames(), [&](int f) {
+  keyThinned(lines, 1, clip.frames(), kTight, [&](int f) {
     Placement pl = hidden;
     if (f < from || f >= to) return pl;
-    Point at = who.pointOn(part, local, pose(f));
+    Point at = who.pointOn(part, local, who.poseAt(f));
     pl.x = at.x;
     pl.y = at.y;
     pl.rotation = turn;
@@ -567,12 +540,11 @@ void burstAt(kit::ClipBuilder& clip, const sc34::Puppet& who, const std::functio
 
 // The rat sniffs, crouches and hops high, squeaking at the top of its hop, then a small hop.
 kit::ClipBuilder ratClip(kit::PackBuilder& movie, int squeak) {
-  sc34::Puppet rat(movie, "rat");
   const int frames = squeak + 18;
   auto pose = [=](int fi) {
     double f = fi;
     Pose q;
-    q.body = sc34::both(sc34::hop(f, squeak + 5, 8, 46), sc34::hop(f, squeak + 12, 5, 12, 0));
+    q.body = both(hop(f, squeak + 5, 8, 46), hop(f, squeak + 12, 5, 12, 0));
     double air = bump(f, squeak - 3, squeak + 5);
     q.parts["head"] = Offset{0, 0, 1, 1, 8 * wobble(f, 1, squeak - 5, 3) - 14 * air};
     q.parts["tail"] = Offset{0, 0, 1, 1, 24 * air + 8 * wobble(f, squeak + 5, frames, 2)};
@@ -580,41 +552,36 @@ kit::ClipBuilder ratClip(kit::PackBuilder& movie, int squeak) {
     for (const char* leg : {"leg_br", "leg_bl"}) q.parts[leg] = Offset{0, 0, 1, 1, 22 * air};
     return q;
   };
-  kit::ClipBuilder clip(frames);
-  rat.perform(clip, pose, "rat");
-  burstAt(clip, rat, pose, "squeak", "head", {44, -4}, squeak, squeak + 6, -15, 1.1);
+  Performer rat(partsOf(movie, "rat"), frames);
+  rat.idle("rat").thinKeys(kTight).pose(pose);
+  kit::ClipBuilder clip = rat.build();
+  burstAt(clip, rat, "squeak", "head", {44, -4}, squeak, squeak + 6, -15, 1.1);
   return clip;
 }
 
 // The squirrel flicks its tail and leaps straight up from its stump.
 kit::ClipBuilder squirrelClip(kit::PackBuilder& movie) {
-  sc34::Puppet squirrel(movie, "squirrel");
-  const int frames = 30;
-  kit::ClipBuilder clip(frames);
-  squirrel.perform(
-      clip,
-      [](int fi) {
-        double f = fi;
-        Pose q;
-        q.body = sc34::both(sc34::hop(f, 15, 13, 58, 0), sc34::hop(f, 22, 5, 10, 0));
-        q.parts["tail"] = Offset{0, 0, 1, 1, 22 * wobble(f, 1, 26, 3) + 10 * bump(f, 2, 15)};
-        q.parts["head"] = Offset{0, 0, 1, 1, -10 * bump(f, 2, 18)};
-        return q;
-      },
-      "squirrel");
-  return clip;
+  Performer squirrel(partsOf(movie, "squirrel"), 30);
+  squirrel.idle("squirrel").thinKeys(kTight).pose([](int fi) {
+    double f = fi;
+    Pose q;
+    q.body = both(hop(f, 15, 13, 58, 0), hop(f, 22, 5, 10, 0));
+    q.parts["tail"] = Offset{0, 0, 1, 1, 22 * wobble(f, 1, 26, 3) + 10 * bump(f, 2, 15)};
+    q.parts["head"] = Offset{0, 0, 1, 1, -10 * bump(f, 2, 18)};
+    return q;
+  });
+  return squirrel.build();
 }
 
 // The reindeer lowers its head, then rears up tossing it on frame `toss`, bell jingling.
 kit::ClipBuilder deerClip(kit::PackBuilder& movie, int toss) {
-  sc34::Puppet deer(movie, "reindeer");
   const int frames = toss + 24;
   auto pose = [=](int fi) {
     double f = fi;
     Pose q;
     double down = ease(f, 1, toss - 5) * (1 - ease(f, toss - 5, toss - 2));
     double rear = pulse(f, toss - 4, toss, toss + 12);
-    q.body = sc34::carried({0, 0}, {-44, 0}, -12 * rear);
+    q.body = turnedAbout({0, 0}, {-44, 0}, -12 * rear);
     q.body.sy = 1 - 0.04 * down;
     q.parts["head"] =
         Offset{0, 0, 1, 1, 16 * down - 14 * rear + 6 * wobble(f, toss + 2, frames - 2, 2)};
@@ -623,9 +590,10 @@ kit::ClipBuilder deerClip(kit::PackBuilder& movie, int toss) {
     q.parts["tail"] = Offset{0, 0, 1, 1, 20 * wobble(f, toss, frames, 3)};
     return q;
   };
-  kit::ClipBuilder clip(frames);
-  deer.perform(clip, pose, "reindeer");
-  burstAt(clip, deer, pose, "jingle", "head", {14, 6}, toss, toss + 6, 30, 0.8);
+  Performer deer(partsOf(movie, "reindeer"), frames);
+  deer.idle("reindeer").thinKeys(kTight).pose(pose);
+  kit::ClipBuilder clip = deer.build();
+  burstAt(clip, deer, "jingle", "head", {14, 6}, toss, toss + 6, 30, 0.8);
   return clip;
 }
 
@@ -644,12 +612,12 @@ kit::ClipBuilder santaClip(kit::PackBuilder& movie, const content::Sources& src,
   const kit::Palette& pal = src.palette;
   movie.shape("mc_sc4_santa_laugh", santaLaugh(pal, src.looks.at("santa").color("skin", pal)),
               kit::Origin::joint);
-  sc34::Puppet santa(movie, "santa");
-  santa.overlay("mc_sc4_santa_laugh", "laugh", "head");
   const int beats[] = {ho, ho + 7, ho + 14};
   const int frames = ho + 32;
   const Point waist{0, -60};
-  auto pose = [=](int fi) {
+  Performer santa(partsOf(movie, "santa"), frames);
+  santa.idle("santa").thinKeys(kTight).overlay("mc_sc4_santa_laugh", "laugh", "head");
+  auto pose = [=, &santa](int fi) {
     double f = fi;
     Pose q;
     double hands = ease(f, 1, ho - 6) * (1 - ease(f, beats[2] + 6, frames - 3));
@@ -662,7 +630,7 @@ kit::ClipBuilder santaClip(kit::PackBuilder& movie, const content::Sources& src,
     q.parts["body"] = Offset{0, 0, 1 + 0.04 * bounce, 1 + 0.03 * bounce, 0};
     for (const char* part : {"arm_l", "arm_r", "head"}) {
       Point joint{santa.rest(part).x, santa.rest(part).y};
-      q.parts[part] = sc34::carried(joint, waist, lean);
+      q.parts[part] = turnedAbout(joint, waist, lean);
       q.parts[part].dy -= 10 * bounce;
     }
     q.parts["arm_l"].rot += -26 * hands;
@@ -671,15 +639,13 @@ kit::ClipBuilder santaClip(kit::PackBuilder& movie, const content::Sources& src,
     if (f >= ho && f < beats[2] + 8) q.shown.insert("laugh");
     return q;
   };
-  kit::ClipBuilder clip(frames);
-  santa.perform(clip, pose, "santa");
+  santa.pose(pose);
+  kit::ClipBuilder clip = santa.build();
   int i = 0;
   for (int b : beats) {
     ++i;
-    burstAt(clip, santa, pose, "ho" + std::to_string(i) + "l", "head", {-50, -36}, b, b + 5, 200,
-            1.1);
-    burstAt(clip, santa, pose, "ho" + std::to_string(i) + "r", "head", {50, -36}, b, b + 5, -20,
-            1.1);
+    burstAt(clip, santa, "ho" + std::to_string(i) + "l", "head", {-50, -36}, b, b + 5, 200, 1.1);
+    burstAt(clip, santa, "ho" + std::to_string(i) + "r", "head", {50, -36}, b, b + 5, -20, 1.1);
   }
   return clip;
 }
@@ -696,13 +662,11 @@ ShapeData catMeow(const kit::Palette& pal) {
 // The cat looks about swishing its tail, crouches, and springs up with a meow on `meow`.
 kit::ClipBuilder catClip(kit::PackBuilder& movie, const kit::Palette& pal, int meow) {
   movie.shape("mc_sc4_cat_meow", catMeow(pal), kit::Origin::joint);
-  sc34::Puppet cat(movie, "cat");
-  cat.overlay("mc_sc4_cat_meow", "meow", "head");
   const int frames = meow + 18;
   auto pose = [=](int fi) {
     double f = fi;
     Pose q;
-    q.body = sc34::hop(f, meow + 8, 9, 30, 4);
+    q.body = hop(f, meow + 8, 9, 30, 4);
     double look =
         9 * std::sin(2 * M_PI * (f - 2) / 16) * (f > 2 ? 1 : 0) * (1 - ease(f, meow - 8, meow - 3));
     q.parts["head"] = Offset{0, 0, 1, 1, look - 8 * pulse(f, meow - 2, meow + 1, meow + 10)};
@@ -712,9 +676,10 @@ kit::ClipBuilder catClip(kit::PackBuilder& movie, const kit::Palette& pal, int m
     if (f >= meow && f < meow + 7) q.shown.insert("meow");
     return q;
   };
-  kit::ClipBuilder clip(frames);
-  cat.perform(clip, pose, "cat");
-  burstAt(clip, cat, pose, "mew", "head", {34, -14}, meow, meow + 6, -20, 1.0);
+  Performer cat(partsOf(movie, "cat"), frames);
+  cat.idle("cat").thinKeys(kTight).overlay("mc_sc4_cat_meow", "meow", "head").pose(pose);
+  kit::ClipBuilder clip = cat.build();
+  burstAt(clip, cat, "mew", "head", {34, -14}, meow, meow + 6, -20, 1.0);
   return clip;
 }
 
@@ -725,13 +690,8 @@ void addMerrySc4(kit::PackBuilder& movie, const content::Sources& src) {
   SceneSpace s{Registration::centred};
   movie.shape("mc_sc4_back", backdrop(s, pal), kit::Origin::joint);
   movie.shape("mc_sc4_flake", flake(pal), kit::Origin::centre);
-  movie.shape("mc_sc4_burst", burst(pal), kit::Origin::joint);
+  movie.shape("mc_sc4_burst", burstLines(pal, 10, 26, 5.5), kit::Origin::joint);
 
-  auto mirrored = [&](double x, double y, double scale) {
-    Placement pl = s.place(x, y, scale);
-    pl.scaleX = -scale;
-    return pl;
-  };
   kit::ClipBuilder scene(1);
   scene.part("mc_sc4_back", "back");
   hotspot(movie, scene, "merrych_cloud1_sc4", cloudClip(movie), s.place(300, 118, 0.9));
@@ -740,14 +700,14 @@ void addMerrySc4(kit::PackBuilder& movie, const content::Sources& src) {
   hotspot(movie, scene, "merrych_bird1_sc4", singingBird(movie, pal),
           s.place(kPerchL.x, kPerchL.y, 1.2));
   hotspot(movie, scene, "merrych_bird2_sc4", flappingBird(movie, pal),
-          mirrored(kPerchR.x, kPerchR.y, 1.2));
+          s.place(kPerchR.x, kPerchR.y, 1.2, true));
   hotspot(movie, scene, "merrych_squirrel_sc4", squirrelClip(movie), s.place(108, 602, 1.05));
   hotspot(movie, scene, "merrych_deer_sc4", deerClip(movie, 10), s.place(244, 656));
   hotspot(movie, scene, "merrych_santa_sc4", santaClip(movie, src, 17), s.place(448, 684));
   hotspot(movie, scene, "merrych_cat_sc4", catClip(movie, pal, 30), s.place(580, 694));
   hotspot(movie, scene, "merrych_dog_sc4", barkingDog(movie, src, "mc_sc4", {5}, true),
-          mirrored(800, 692, 1.05));
-  hotspot(movie, scene, "merrych_rat_sc4", ratClip(movie, 16), mirrored(962, 688, 1));
+          s.place(800, 692, 1.05, true));
+  hotspot(movie, scene, "merrych_rat_sc4", ratClip(movie, 16), s.place(962, 688, 1, true));
   hotspot(movie, scene, "merrych_bird4_sc4", basketBird(movie, pal, 12), s.place(1142, 692));
   arrowHint(scene, s, "scene4arrow", kPerchL.x + 64, kPerchL.y - 64, 90);
   movie.clip("Merry_Sc4", scene, kit::Origin::joint);

@@ -2,11 +2,11 @@
 // fireplace in the middle, a wreath and its bell above the mantel, a standing lamp and a
 // night window on the left with a cake on a little table, a tree with gifts on the right, a
 // bell hanging from the garland, and the animals gathered on a rug in the firelight.
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "tools/assetgen/kit/pen.h"
+#include "tools/assetgen/movies/merry_backdrop.h"
 #include "tools/assetgen/movies/merry_kit.h"
 #include "tools/assetgen/movies/merry_movie.h"
 #include "tools/assetgen/movies/merry_sc5_parts.h"
@@ -24,29 +24,6 @@ constexpr double kWreathY = 152, kWreathScale = 0.92;
 
 // The garland swags between its pins along the top of the wall.
 constexpr double kPins[] = {44, 240, 440, 640, 884, 1060, 1236};
-
-// A band across the whole picture with an outline along its top and bottom edges only, so
-// that nothing reaches past the picture's sides.
-void band(Pen& p, double top, double height, Rgba fill) {
-  const kit::Palette& pal = p.palette();
-  auto s = p.scoped();
-  p.noOutline().fill(fill).rect(0, top, kSceneW, height);
-  double w = pal.outlineWidth;
-  p.fill(pal.outline).rect(0, top - w / 2, kSceneW, w).rect(0, top + height - w / 2, kSceneW, w);
-}
-
-// The part of the segment a–b within the picture's width.
-std::vector<Point> withinWidth(Point a, Point b, double margin) {
-  double lo = margin, hi = kSceneW - margin;
-  double t0 = 0, t1 = 1, dx = b.x - a.x;
-  if (std::abs(dx) > 1e-9) {
-    double ta = (lo - a.x) / dx, tb = (hi - a.x) / dx;
-    t0 = std::max(t0, std::min(ta, tb));
-    t1 = std::min(t1, std::max(ta, tb));
-  }
-  if (t0 >= t1) return {};
-  return {{a.x + dx * t0, a.y + (b.y - a.y) * t0}, {a.x + dx * t1, a.y + (b.y - a.y) * t1}};
-}
 
 void wall(Pen& p, const SceneSpace& s) {
   const kit::Palette& pal = p.palette();
@@ -70,7 +47,7 @@ void wall(Pen& p, const SceneSpace& s) {
   for (double x = 25; x + 120 < kSceneW; x += 154) {
     p.fill(kit::withAlpha(pal.cocoa, 0.35)).roundRect(x, 452, 120, 62, 6);
   }
-  band(p, 426, 16, pal.cocoa);
+  edgedBand(p, 426, 16, pal.cocoa);
 }
 
 void window(Pen& p) {
@@ -159,7 +136,7 @@ void floor(Pen& p, const SceneSpace& s) {
     p.fill(kit::withAlpha(pal.cocoa, 0.35)).rect(0, y - 1, kSceneW, 2);
   }
   // Skirting board.
-  band(p, kFloor - 6, 16, kit::darker(pal.cocoa, 0.1));
+  edgedBand(p, kFloor - 6, 16, kit::darker(pal.cocoa, 0.1));
   // The fire's warm light on the floor.
   p.noOutline().radial(kit::withAlpha(pal.goldLight, 0.5), kit::withAlpha(pal.goldLight, 0),
                        {kFireX, 600}, 420);
@@ -239,9 +216,8 @@ void addMerrySc5(kit::PackBuilder& movie, const content::Sources& src) {
   hotspot(movie, scene, "merrych_squirrel_sc5", sc5::squirrel(movie), s.place(222, 676, 1.2));
   hotspot(movie, scene, "merrych_dog_sc5", sc5::dog(movie, pal), s.place(566, 680, 1.15));
   hotspot(movie, scene, "merrych_bunny_sc5", sc5::bunny(movie), s.place(896, 678, 1.12));
-  Placement rat = s.place(1076, 678, 1.1);
-  rat.scaleX = -rat.scaleX;  // facing the others
-  hotspot(movie, scene, "merrych_rat_sc5", sc5::rat(movie), rat);
+  // The rat faces the others.
+  hotspot(movie, scene, "merrych_rat_sc5", sc5::rat(movie), s.place(1076, 678, 1.1, true));
 
   arrowHint(scene, s, "scene5arrow", kFireX + 50, 430, 30);
   movie.clip("Merry_Sc5", scene, kit::Origin::joint);

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "tools/assetgen/kit/pen.h"
+#include "tools/assetgen/movies/merry_acting.h"
 #include "tools/assetgen/movies/merry_kit.h"
-#include "tools/assetgen/movies/merry_sc5_acting.h"
 #include "tools/assetgen/movies/merry_sc5_parts.h"
 
 namespace hh::movies::sc5 {
@@ -14,8 +14,6 @@ namespace {
 
 using kit::Pen;
 namespace motion = kit::motion;
-using acting::ease;
-using acting::Offset;
 
 // --- The fire
 
@@ -116,7 +114,7 @@ kit::ClipBuilder fire(kit::PackBuilder& movie, const kit::Palette& pal) {
   {
     kit::ClipBuilder glowing(48);
     glowing.part("mc_sc5_embers", "coals");
-    acting::placedEach(glowing.find("coals"), 1, 48, [](int f, const Placement& rest) {
+    placeEach(glowing.find("coals"), 1, 48, [](int f, const Placement& rest) {
       Placement p = rest;
       p.alpha = 0.7 + 0.3 * std::cos(2 * M_PI * 2 * (f - 1) / 48.0);
       return p;
@@ -127,7 +125,7 @@ kit::ClipBuilder fire(kit::PackBuilder& movie, const kit::Palette& pal) {
   kit::ClipBuilder clip = rigFrom(movie, "fire", kFireFrames);
   clip.part("mc_sc5_stockings", "stockings");
   for (const Flame& f : kFlames) {
-    acting::placedEach(clip.find(f.name), 1, kFireFrames, [&](int frame, const Placement& rest) {
+    placeEach(clip.find(f.name), 1, kFireFrames, [&](int frame, const Placement& rest) {
       double size = flameSize(f, frame);
       Offset o = flicker(f, frame);
       o.sx *= size;
@@ -138,7 +136,7 @@ kit::ClipBuilder fire(kit::PackBuilder& movie, const kit::Palette& pal) {
     });
   }
   // The glow in the opening fades with the flames and comes back with them.
-  acting::placedEach(clip.find("glow"), 1, kFireFrames, [](int f, const Placement& rest) {
+  placeEach(clip.find("glow"), 1, kFireFrames, [](int f, const Placement& rest) {
     Placement p = rest;
     if (f < kBurning) {
       p.alpha = f < kCatch ? 1 - ease(f, 1, 26) : ease(f, kCatch, 60);
@@ -152,7 +150,7 @@ kit::ClipBuilder fire(kit::PackBuilder& movie, const kit::Palette& pal) {
   Placement onLogs;
   onLogs.visible = false;
   clip.part("mc_sc5_embers_glow", "embers", onLogs);
-  acting::placedEach(clip.find("embers"), 1, kFireFrames, [](int f, const Placement& rest) {
+  placeEach(clip.find("embers"), 1, kFireFrames, [](int f, const Placement& rest) {
     Placement p = rest;
     p.alpha = f < kCatch ? ease(f, 8, kDark) : 1 - ease(f, kCatch + 1, 59);
     p.visible = p.alpha > 0.01;
@@ -164,7 +162,7 @@ kit::ClipBuilder fire(kit::PackBuilder& movie, const kit::Palette& pal) {
   wisp.y = -40;
   wisp.visible = false;
   clip.part("mc_sc5_smoke", "smoke", wisp);
-  acting::placedEach(clip.find("smoke"), 1, kFireFrames, [](int f, const Placement& rest) {
+  placeEach(clip.find("smoke"), 1, kFireFrames, [](int f, const Placement& rest) {
     Placement p = rest;
     p.visible = f >= 17 && f < kDark;
     double t = ease(f, 17, kDark - 1);
@@ -277,7 +275,7 @@ kit::ClipBuilder lamp(kit::PackBuilder& movie, const kit::Palette& pal) {
   // to 13. Off: the click on frame 14 puts it out; dark to the end.
   auto lit = [](int f) { return f >= 2 && f < 14 ? 0.45 + 0.55 * ease(f, 2, 8) : 0.0; };
   for (const char* part : {"light", "shade_lit"}) {
-    acting::placedEach(clip.find(part), 1, kLampFrames, [&](int f, const Placement& rest) {
+    placeEach(clip.find(part), 1, kLampFrames, [&](int f, const Placement& rest) {
       Placement p = rest;
       p.alpha = lit(f);
       p.visible = p.alpha > 0;
@@ -287,9 +285,7 @@ kit::ClipBuilder lamp(kit::PackBuilder& movie, const kit::Palette& pal) {
   // The cord: pulled down for each click, springing back after.
   const double pull[kLampFrames + 1] = {0, 0,  16, 9,  -3, 1,  0, 0, 0, 0, 0,
                                         4, 10, 16, 16, 7,  -3, 1, 0, 0, 0};
-  acting::keysEach(clip.find("cord"), 1, kLampFrames, [&](int f) {
-    return Offset{0, pull[f], 1, 1, 0};
-  });
+  keyEach(clip.find("cord"), 1, kLampFrames, [&](int f) { return Offset{0, pull[f], 1, 1, 0}; });
   return clip;
 }
 

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "tools/assetgen/content/gift.h"
 #include "tools/assetgen/kit/pen.h"
+#include "tools/assetgen/movies/merry_acting.h"
+#include "tools/assetgen/movies/merry_keys.h"
 #include "tools/assetgen/movies/merry_kit.h"
-#include "tools/assetgen/movies/merry_sc5_acting.h"
 #include "tools/assetgen/movies/merry_sc5_parts.h"
 
 namespace hh::movies::sc5 {
@@ -15,8 +17,6 @@ namespace {
 
 using kit::Pen;
 namespace motion = kit::motion;
-using acting::ease;
-using acting::Offset;
 
 // The library bell's parts (clapper behind the body), both turning about the hook.
 void bellParts(kit::ClipBuilder& clip, Point hook, double scale) {
@@ -220,16 +220,9 @@ ShapeData candleFlame(const kit::Palette& pal) {
 
 // --- Gifts in the library's wrapping, in other colours.
 
-ShapeData giftIn(const kit::Palette& pal, Rgba box, Rgba band) {
+ShapeData giftIn(const kit::Palette& pal, Rgba box, Rgba ribbon) {
   Pen p(pal);
-  p.fill(band);
-  p.blob({{0, -80}, {-12, -100}, {-30, -104}, {-34, -90}, {-20, -80}});
-  p.blob({{0, -80}, {12, -100}, {30, -104}, {34, -90}, {20, -80}});
-  p.linear(kit::lighter(box, 0.1), box, {0, -66}, {0, 0}).roundRect(-42, -68, 84, 68, 6);
-  p.fill(band).rect(-9, -68, 18, 68);
-  p.linear(kit::lighter(box, 0.18), box, {0, -86}, {0, -64}).roundRect(-48, -84, 96, 22, 6);
-  p.fill(band).rect(-10, -84, 20, 22);
-  p.fill(kit::darker(band, 0.08)).circle(0, -86, 8);
+  content::drawGift(p, box, ribbon);
   // Dots on the paper.
   p.noOutline().fill(kit::withAlpha(pal.snow, 0.45));
   for (double x : {-28.0, 24.0}) p.circle(x, -44, 4).circle(x + 6, -20, 3.5);
@@ -260,19 +253,16 @@ kit::ClipBuilder hangingBell(kit::PackBuilder& movie, const kit::Palette& pal, d
   bellParts(clip, hook, 0.95);
   // The whole bell swings on its ribbon; the bell rattles about the hook and its clapper
   // swings wider, from frame 2 on.
-  auto sway = [](int f) { return acting::sample(motion::swing(9, 2), 1, frames - 1, f).rot; };
-  acting::keysEach(clip.find("ribbon"), 1, frames, [&](int f) {
-    return Offset{0, 0, 1, 1, sway(f)};
-  });
+  auto sway = [](int f) { return sample(motion::swing(9, 2), 1, frames - 1, f).rot; };
+  keyEach(clip.find("ribbon"), 1, frames, [&](int f) { return Offset{0, 0, 1, 1, sway(f)}; });
   const struct {
     const char* part;
     double angle;
   } rattles[] = {{"bell", 16}, {"clapper", 26}};
   for (const auto& r : rattles) {
-    acting::keysEach(clip.find(r.part), 1, frames, [&](int f) {
-      Offset shake = acting::sample(motion::shake(r.angle, 3), 1, frames - 1, f);
-      return acting::plus(acting::turnedAbout(hook, {0, 0}, sway(f)),
-                          Offset{0, 0, 1, 1, shake.rot});
+    keyEach(clip.find(r.part), 1, frames, [&](int f) {
+      Offset shake = sample(motion::shake(r.angle, 3), 1, frames - 1, f);
+      return both(turnedAbout(hook, {0, 0}, sway(f)), Offset{0, 0, 1, 1, shake.rot});
     });
   }
   return clip;
@@ -292,18 +282,18 @@ kit::ClipBuilder tree(kit::PackBuilder& movie, const kit::Palette& pal) {
   clip.part("mc_sc5_tree_lights_b", "lights_b", off);
   // A happy shiver about the trunk's foot while the lights chase each other, the halves
   // taking turns every three frames from frame 2, all lit together for the last flash.
-  auto shiver = [](int f) { return acting::sample(motion::shake(2.5, 3), 1, frames - 1, f); };
+  auto shiver = [](int f) { return sample(motion::shake(2.5, 3), 1, frames - 1, f); };
   for (const char* part : {"tree", "bulbs"}) {
-    acting::keysEach(clip.find(part), 1, frames, shiver);
+    keyEach(clip.find(part), 1, frames, shiver);
   }
   for (int half = 0; half < 2; ++half) {
-    acting::placedEach(
-        clip.find(half ? "lights_b" : "lights_a"), 1, frames, [&](int f, const Placement& rest) {
-          Placement p = motion::apply(rest, shiver(f));
-          int beat = (f - 2) / 3;
-          p.visible = f >= 2 && f < frames - 2 && (f >= frames - 10 || beat % 2 == half);
-          return p;
-        });
+    placeEach(clip.find(half ? "lights_b" : "lights_a"), 1, frames,
+              [&](int f, const Placement& rest) {
+                Placement p = motion::apply(rest, shiver(f));
+                int beat = (f - 2) / 3;
+                p.visible = f >= 2 && f < frames - 2 && (f >= frames - 10 || beat % 2 == half);
+                return p;
+              });
   }
   return clip;
 }
@@ -317,7 +307,7 @@ kit::ClipBuilder cake(kit::PackBuilder& movie, const kit::Palette& pal) {
   {
     kit::ClipBuilder flicker(24);
     flicker.part("mc_sc5_candle_flame", "flame");
-    acting::loopKeys(flicker.find("flame"), motion::squash(0.08, 2) + motion::swing(5, 1), 1, 24);
+    loopKeys(flicker.find("flame"), motion::squash(0.08, 2) + motion::swing(5, 1), 1, 24);
     movie.clip("mc_sc5_candle_flicker", flicker, kit::Origin::joint);
   }
   constexpr int frames = 30;
@@ -336,9 +326,9 @@ kit::ClipBuilder cake(kit::PackBuilder& movie, const kit::Palette& pal) {
   // The cake wobbles like a jelly from frame 2 (squash and rock, dying away); the candle rides
   // on its top and its flame leaps and gutters.
   auto wobble = [](int f) {
-    return acting::sample(motion::squash(0.1, 3) + motion::shake(5, 3), 1, frames - 2, f);
+    return sample(motion::squash(0.1, 3) + motion::shake(5, 3), 1, frames - 2, f);
   };
-  acting::keysEach(clip.find("cake"), 1, frames, wobble);
+  keyEach(clip.find("cake"), 1, frames, wobble);
   // A point of the cake's own space, carried by its wobble, as an offset for a part there.
   auto riding = [&](int f, Point local, Point restAt) {
     Offset w = wobble(f);
@@ -347,10 +337,10 @@ kit::ClipBuilder cake(kit::PackBuilder& movie, const kit::Palette& pal) {
                 onTable.y + w.dy + std::sin(r) * x + std::cos(r) * y};
     return Offset{moved.x - restAt.x, moved.y - restAt.y, 1, 1, w.rot};
   };
-  acting::keysEach(clip.find("candle"), 1, frames, [&](int f) {
+  keyEach(clip.find("candle"), 1, frames, [&](int f) {
     return riding(f, {0, kCakeTop - 2}, {onCake.x, onCake.y});
   });
-  acting::keysEach(clip.find("flame"), 1, frames, [&](int f) {
+  keyEach(clip.find("flame"), 1, frames, [&](int f) {
     Offset o = riding(f, {0, kCakeTop - 2 - kCandleH - 5}, {wick.x, wick.y});
     double leap = std::sin(M_PI * ease(f, 1, 22)) * (f % 2 ? 1 : 0.75);
     o.sx *= 1 + 0.2 * leap;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "tools/assetgen/kit/pen.h"
+#include "tools/assetgen/movies/merry_acting.h"
 #include "tools/assetgen/movies/merry_kit.h"
-#include "tools/assetgen/movies/merry_sc5_acting.h"
 #include "tools/assetgen/movies/merry_sc6_parts.h"
 
 namespace hh::movies::sc6 {
@@ -14,9 +14,6 @@ namespace {
 
 using kit::Pen;
 namespace motion = kit::motion;
-using acting::ease;
-using acting::Offset;
-using acting::Performance;
 
 // --- The reindeer's flying gallop
 
@@ -39,20 +36,19 @@ Offset stride(const std::string& part, Point joint, double u) {
   if (part == "leg_bl") own.rot = 32 + 26 * std::sin(a - 0.7);
   if (part == "head") own.rot = 5 * std::sin(a + 0.6);
   if (part == "tail") own.rot = 16 * std::sin(2 * a);
-  Offset rock = acting::turnedAbout(joint, {0, -80}, pitch);
-  return acting::plus(acting::plus(rock, own), Offset{0, lift, 1, 1, 0});
+  Offset rock = turnedAbout(joint, {0, -80}, pitch);
+  return both(both(rock, own), Offset{0, lift, 1, 1, 0});
 }
 
 // The gallop as a loop of its own, which keeps going inside a hotspot at rest; `phase` sets
 // each reindeer a little out of step with the others.
 void addGallop(kit::PackBuilder& movie, const std::string& name, double phase) {
-  kit::ClipBuilder clip = rigFrom(movie, "reindeer", kGallop);
-  const SymbolDef* def = movie.find("reindeer");
-  for (const LayerDef& layer : def->clip.layers) {
-    const SpanDef& span = layer.spans.front();
-    Point joint{span.keys.front().at.x, span.keys.front().at.y};
-    acting::keysEach(clip.find(span.name), 1, kGallop, [&](int f) {
-      return stride(span.name, joint, std::fmod(phase + double(f - 1) / kGallop, 1.0));
+  const std::vector<Part> parts = partsOf(movie, "reindeer");
+  kit::ClipBuilder clip = rigFrom(parts, kGallop);
+  for (const Part& p : parts) {
+    Point joint{p.rest.x, p.rest.y};
+    keyEach(clip.find(p.name), 1, kGallop, [&](int f) {
+      return stride(p.name, joint, std::fmod(phase + double(f - 1) / kGallop, 1.0));
     });
   }
   movie.clip(name, clip, kit::Origin::feet);
@@ -63,12 +59,12 @@ void addGallop(kit::PackBuilder& movie, const std::string& name, double phase) {
 kit::ClipBuilder flyingDeer(kit::PackBuilder& movie, const std::string& gallop, double phase,
                             int kick) {
   const int frames = kick + 18;
-  Performance a(movie, gallop, "reindeer", frames);
-  const SymbolDef* def = movie.find("reindeer");
-  for (const LayerDef& layer : def->clip.layers) {
-    const SpanDef& span = layer.spans.front();
-    const std::string name = span.name;
-    Point joint{span.keys.front().at.x, span.keys.front().at.y};
+  const std::vector<Part> parts = partsOf(movie, "reindeer");
+  Performer a(parts, frames);
+  a.idle(gallop, 2, frames - 1, "idle_end").moveFirst();
+  for (const Part& p : parts) {
+    const std::string name = p.name;
+    Point joint{p.rest.x, p.rest.y};
     a.part(name, [=](int f) {
       Offset o = stride(name, joint, std::fmod(phase + double(f - 2) / kGallop, 1.0));
       double snap = f >= kick ? 1 - ease(f, kick + 3, kick + 13) : 0;
@@ -95,18 +91,18 @@ constexpr int kWaveAt = 8;
 
 // The sleigh faces right here; the carrier shows it mirrored, flying left.
 kit::ClipBuilder santaInSleigh(kit::PackBuilder& movie) {
-  Performance santa(movie, "santa", "santa", kSantaFrames);
+  Performer santa(partsOf(movie, "santa"), kSantaFrames);
+  santa.idle("santa", 2, kSantaFrames - 1, "idle_end");
   Placement seat;
   seat.x = -36;
   seat.y = -34;
   seat.scaleX = seat.scaleY = 0.82;
-  santa.placeAt(seat);
+  santa.base(seat);
   // He raises his arm by frame 7 and waves it from 8, with a happy rock of the head.
-  santa.part("arm_r", [](int f) {
-    return acting::sample(motion::wave(18, 3, -125), 2, kSantaFrames - 2, f);
-  });
+  santa.part("arm_r",
+             [](int f) { return sample(motion::wave(18, 3, -125), 2, kSantaFrames - 2, f); });
   santa.part("head", [](int f) {
-    return Offset{0, 0, 1, 1, acting::sample(motion::swing(6, 2), 6, kSantaFrames - 2, f).rot};
+    return Offset{0, 0, 1, 1, sample(motion::swing(6, 2), 6, kSantaFrames - 2, f).rot};
   });
   kit::ClipBuilder clip = santa.build();
 

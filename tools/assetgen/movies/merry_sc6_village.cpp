@@ -6,8 +6,8 @@
 #include <random>
 
 #include "tools/assetgen/kit/pen.h"
+#include "tools/assetgen/movies/merry_acting.h"
 #include "tools/assetgen/movies/merry_kit.h"
-#include "tools/assetgen/movies/merry_sc5_acting.h"
 #include "tools/assetgen/movies/merry_sc6_parts.h"
 
 namespace hh::movies::sc6 {
@@ -15,18 +15,6 @@ namespace {
 
 using kit::Pen;
 namespace motion = kit::motion;
-using acting::ease;
-using acting::Offset;
-using acting::Performance;
-
-Offset turn(double degrees) {
-  return Offset{0, 0, 1, 1, degrees};
-}
-
-// 0 → 1 over a..b, held, and 1 → 0 over c..d.
-double held(int f, int a, int b, int c, int d) {
-  return ease(f, a, b) * (1 - ease(f, c, d));
-}
 
 // A puff of chimney smoke, round about its middle.
 ShapeData puff(const kit::Palette& pal) {
@@ -96,7 +84,7 @@ kit::ClipBuilder house(kit::PackBuilder& movie, const kit::Palette& pal) {
     at.visible = false;
     kit::SpanRef s = clip.part("mc_sc6_puff", "puff_" + std::to_string(i + 1), at);
     const int from = 2 + 7 * i, life = 20;
-    acting::placedEach(s, 1, frames, [=](int f, const Placement& rest) {
+    placeEach(s, 1, frames, [=](int f, const Placement& rest) {
       Placement p = rest;
       double t = ease(f, from, from + life);
       p.visible = f >= from && f < from + life;
@@ -126,14 +114,18 @@ kit::ClipBuilder tree(kit::PackBuilder& movie, const kit::Palette& pal) {
   }
   // A shiver from frame 2 that shakes the snow off in a spray, the star spinning round.
   constexpr int frames = 32;
-  Performance a(movie, "mc_sc6_snowy_tree", "tree", frames);
-  a.whole([](int f) { return turn(acting::sample(motion::shake(4, 3), 1, 26, f).rot); });
+  Performer a(partsOf(movie, "tree"), frames);
+  a.idle("mc_sc6_snowy_tree", 2, frames - 1, "idle_end");
+  a.whole([](int f) { return turn(sample(motion::shake(4, 3), 1, 26, f).rot); });
   a.part("star", [](int f) {
-    return acting::plus(acting::sample(motion::spin(1), 3, 22, f),
-                        acting::sample(motion::squash(0.15, 2), 3, 22, f));
+    return both(sample(motion::spin(1), 3, 22, f), sample(motion::squash(0.15, 2), 3, 22, f));
   });
-  a.overlay("mc_sc6_tree_snow", "body", 2, frames - 1);
-  a.overlay("mc_sc6_snow_spray", "body", 2, 16, [](int f) {
+  // The snow lies over the star's foot as well.
+  a.overlay("mc_sc6_tree_snow", "mc_sc6_tree_snow", "body", "star")
+      .show("mc_sc6_tree_snow", 2, frames - 1);
+  a.overlay("mc_sc6_snow_spray", "mc_sc6_snow_spray", "body", "star")
+      .show("mc_sc6_snow_spray", 2, 16);
+  a.part("mc_sc6_snow_spray", [](int f) {
     double t = ease(f, 2, 16);
     return Offset{0, 30 * t, 0.8 + 0.35 * t, 0.8 + 0.35 * t, 0};
   });
@@ -143,39 +135,42 @@ kit::ClipBuilder tree(kit::PackBuilder& movie, const kit::Palette& pal) {
 kit::ClipBuilder snowman(kit::PackBuilder& movie) {
   // Lifts his twig arm by frame 7 and waves from 8, tipping his head, with a jolly rock.
   constexpr int frames = 40;
-  Performance a(movie, "snowman", "snowman", frames);
-  a.part("arm_r", [](int f) { return acting::sample(motion::wave(18, 3, -48), 2, 38, f); });
+  Performer a(partsOf(movie, "snowman"), frames);
+  a.idle("snowman", 2, frames - 1, "idle_end");
+  a.part("arm_r", [](int f) { return sample(motion::wave(18, 3, -48), 2, 38, f); });
   a.part("head", [](int f) { return turn(8 * held(f, 4, 8, 28, 34)); });
-  a.whole([](int f) { return turn(acting::sample(motion::swing(3, 2), 6, 36, f).rot); });
+  a.whole([](int f) { return turn(sample(motion::swing(3, 2), 6, 36, f).rot); });
   return a.build();
 }
 
 kit::ClipBuilder squirrel(kit::PackBuilder& movie) {
   // Flicks its tail and leaps, taking off on 8.
   constexpr int frames = 30;
-  Performance a(movie, "squirrel", "squirrel", frames);
+  Performer a(partsOf(movie, "squirrel"), frames);
+  a.idle("squirrel", 2, frames - 1, "idle_end");
   a.part("tail", [](int f) {
-    return turn(acting::sample(motion::swing(10, 3), 2, 28, f).rot + 8 * held(f, 8, 12, 16, 22));
+    return turn(sample(motion::swing(10, 3), 2, 28, f).rot + 8 * held(f, 8, 12, 16, 22));
   });
   a.part("head", [](int f) { return turn(-8 * held(f, 2, 5, 16, 22)); });
-  const int from = acting::jumpFrom(8, 26);
-  a.whole([=](int f) { return acting::sample(motion::jump(58, 1), from, 26, f); });
+  const int from = jumpFrom(8, 26);
+  a.whole([=](int f) { return sample(motion::jump(58, 1), from, 26, f); });
   return a.build();
 }
 
 kit::ClipBuilder rabbit(kit::PackBuilder& movie) {
   // Pricks up its ears, then hops, taking off on 11, the ears flying out in the air.
   constexpr int frames = 36;
-  Performance a(movie, "rabbit", "rabbit", frames);
+  Performer a(partsOf(movie, "rabbit"), frames);
+  a.idle("rabbit", 2, frames - 1, "idle_end");
   for (double side : {-1.0, 1.0}) {
     a.part(side < 0 ? "ear_l" : "ear_r", [side](int f) {
-      double prick = acting::sample(motion::shake(10, 2), 2, 8, f).rot;
+      double prick = sample(motion::shake(10, 2), 2, 8, f).rot;
       double fly = 16 * held(f, 10, 14, 22, 27);
       return turn(side * (fly + prick));
     });
   }
-  const int from = acting::jumpFrom(11, 32);
-  a.whole([=](int f) { return acting::sample(motion::jump(62, 1), from, 32, f); });
+  const int from = jumpFrom(11, 32);
+  a.whole([=](int f) { return sample(motion::jump(62, 1), from, 32, f); });
   return a.build();
 }
 
@@ -183,14 +178,13 @@ kit::ClipBuilder cloud(kit::PackBuilder& movie, const kit::Palette& pal) {
   if (!movie.has("mc_sc6_flurry")) movie.shape("mc_sc6_flurry", flurry(pal), kit::Origin::joint);
   // Squashes from frame 2 like a pillow, dipping a little, and lets fall a flurry of snow.
   constexpr int frames = 24;
-  Performance a(movie, "cloud", "cloud", frames);
+  Performer a(partsOf(movie, "cloud"), frames);
+  a.idle("cloud", 2, frames - 1, "idle_end");
   a.part("body", [](int f) {
-    return acting::plus(acting::sample(motion::squash(0.16, 1), 1, 14, f),
-                        acting::sample(motion::bounce(-8, 1), 1, 14, f));
+    return both(sample(motion::squash(0.16, 1), 1, 14, f), sample(motion::bounce(-8, 1), 1, 14, f));
   });
-  a.overlay("mc_sc6_flurry", "body", 3, 21, [](int f) {
-    return Offset{0, 50 * ease(f, 3, 21), 1, 1, 0};
-  });
+  a.overlay("mc_sc6_flurry", "mc_sc6_flurry", "body").show("mc_sc6_flurry", 3, 21);
+  a.part("mc_sc6_flurry", [](int f) { return Offset{0, 50 * ease(f, 3, 21), 1, 1, 0}; });
   return a.build();
 }
 

@@ -14,19 +14,18 @@
 #include "tools/assetgen/content/child.h"
 #include "tools/assetgen/content/common.h"
 #include "tools/assetgen/kit/face.h"
+#include "tools/assetgen/movies/merry_acting.h"
+#include "tools/assetgen/movies/merry_keys.h"
 #include "tools/assetgen/movies/merry_kit.h"
 #include "tools/assetgen/movies/merry_movie.h"
-#include "tools/assetgen/movies/merry_sc7_pieces.h"
+#include "tools/assetgen/movies/merry_taps.h"
+#include "tools/assetgen/movies/merry_timing.h"
 
 namespace hh::movies {
 namespace {
 
 using kit::Pen;
 namespace motion = kit::motion;
-using merry78::partsOf;
-using merry78::Performer;
-using merry78::shaped;
-using merry78::stage;
 
 const SceneSpace kSpace{Registration::standing};
 
@@ -60,12 +59,6 @@ double hillY(const Hill& h, double x) {
 // The near ground the girl and the rabbit stand on, behind the track.
 double nearY(double x) {
   return 586 + 7 * std::sin(x / 140) + 4 * std::sin(x / 53 + 1);
-}
-
-Placement at(double x, double y, double scale = 1, bool mirrored = false) {
-  Placement p = kSpace.place(x, y, scale);
-  if (mirrored) p.scaleX = -p.scaleX;
-  return p;
 }
 
 // Points along a curve y(x) from x0 to x1, every `step` units.
@@ -358,7 +351,7 @@ kit::ClipBuilder smoke(int frames) {
   for (int i = 0; i < 3; ++i) {
     kit::SpanRef puff = clip.part("train_puff", "puff" + std::to_string(i + 1));
     double delay = i / 3.0;
-    merry78::keyFrames(puff, 1, frames, [&](int frame) {
+    keyThinned(puff, 1, frames, [&](int frame) {
       double t = std::fmod(double(frame - 1) / frames + delay, 1.0);
       Placement p;
       p.x = 46 * t;
@@ -386,7 +379,7 @@ Placement local(double x, double y, double scale = 1, bool mirrored = false) {
 kit::ClipBuilder santaWave(const kit::PackBuilder& pb) {
   const int frames = 44;
   Performer s(partsOf(pb, "santa"), frames);
-  s.idle("santa", 2, frames - 1);
+  s.idle("santa", 2, frames - 1).thinKeys();
   s.move("arm_r", motion::wave(18, 3, -128), 2, frames - 2);
   s.move("arm_l", motion::swing(-6, 2), 2, frames - 2);
   s.move("head", motion::swing(6, 2), 2, frames - 2);
@@ -399,7 +392,7 @@ kit::ClipBuilder santaWave(const kit::PackBuilder& pb) {
 kit::ClipBuilder deerDance(const kit::PackBuilder& pb) {
   const int frames = 72, beat = 32, end = 68;
   Performer d(partsOf(pb, "reindeer"), frames);
-  d.idle("reindeer", 2, frames - 1);
+  d.idle("reindeer", 2, frames - 1).thinKeys();
   d.move("head", motion::swing(7, 2), 2, beat - 1);
   d.move("tail", motion::swing(14, 3), 2, beat - 1);
   d.body(motion::bounce(3, 2), 2, beat - 1);
@@ -437,7 +430,7 @@ kit::ClipBuilder boyDance(kit::PackBuilder& movie, const content::Sources& src) 
 
   const int frames = 48, end = 46;
   Performer b(partsOf(rig), frames);
-  b.idle("mc_sc7_yellowboy_idle", 2, frames - 1);
+  b.idle("mc_sc7_yellowboy_idle", 2, frames - 1).thinKeys();
   b.move("arm_l", motion::wave(24, 4, 140), 2, end);
   b.move("arm_r", motion::wave(24, 4, -140), 2, end);
   b.move("head", motion::swing(9, 2), 2, end);
@@ -451,13 +444,14 @@ kit::ClipBuilder boyDance(kit::PackBuilder& movie, const content::Sources& src) 
 kit::ClipBuilder dollJump() {
   const int frames = 44, from = 9, to = 37;  // the leap leaves the floor 18 % in, by frame 15
   Performer d({{"body", "mc_sc7_doll", {}}}, frames);
+  d.thinKeys();
   d.body(shaped([](double u) {
            return motion::Offset{0, 0, 1, 1, 7 * std::sin(4 * M_PI * u) * (1 - u)};
          }),
          2, from - 1);
   d.body(shaped(
              [](double u) {
-               return motion::Offset{0, 0, 1, 1, -360 * merry78::ease(stage(u, 0.2, 0.76))};
+               return motion::Offset{0, 0, 1, 1, -360 * ease(stage(u, 0.2, 0.76))};
              },
              10),
          from, to, {0, -50});
@@ -471,7 +465,7 @@ kit::ClipBuilder dollJump() {
 kit::ClipBuilder girlWave(const kit::PackBuilder& pb) {
   const int frames = 48, end = 46;
   Performer g(partsOf(pb, "girl"), frames);
-  g.idle("girl", 2, frames - 1);
+  g.idle("girl", 2, frames - 1).thinKeys();
   g.move("arm_l", motion::wave(18, 3, 118), 2, end);
   g.move("head", motion::swing(-6, 2), 2, end);
   g.body(motion::bounce(5, 3), 2, end);
@@ -483,7 +477,7 @@ kit::ClipBuilder girlWave(const kit::PackBuilder& pb) {
 kit::ClipBuilder rabbitHops(const kit::PackBuilder& pb) {
   const int frames = 68;
   Performer r(partsOf(pb, "rabbit"), frames);
-  r.idle("rabbit", 2, frames - 1);
+  r.idle("rabbit", 2, frames - 1).thinKeys();
   const struct {
     int from, to;
     double dx;
@@ -493,7 +487,7 @@ kit::ClipBuilder rabbitHops(const kit::PackBuilder& pb) {
     double start = x, dx = h.dx;
     r.body(shaped(
                [=](double u) {
-                 return motion::Offset{start + dx * merry78::ease(stage(u, 0.18, 0.8)), 0, 1, 1, 0};
+                 return motion::Offset{start + dx * ease(stage(u, 0.18, 0.8)), 0, 1, 1, 0};
                },
                6),
            h.from, h.to);
@@ -512,13 +506,14 @@ kit::ClipBuilder rabbitHops(const kit::PackBuilder& pb) {
 kit::ClipBuilder firShake() {
   const int frames = 36;
   Performer t({{"body", "mc_sc7_fir", {}}}, frames);
+  t.thinKeys();
   t.body(motion::shake(5, 3), 2, 30);
   kit::ClipBuilder clip = t.build();
   const Point from[] = {{-62, -40}, {52, -92}, {-38, -144}, {30, -186}, {64, -34}};
   for (int i = 0; i < 5; ++i) {
     Point f = from[i];
     int first = 3 + 2 * i, last = std::min(frames - 1, first + 20);
-    merry78::prop(clip, "mc_sc7_flake", "snow" + std::to_string(i + 1), first, last, [=](double u) {
+    prop(clip, "mc_sc7_flake", "snow" + std::to_string(i + 1), first, last, [=](double u) {
       Placement p;
       p.x = f.x + 10 * u * (f.x < 0 ? -1 : 1);
       p.y = f.y + (-f.y - 8) * u * u;
@@ -535,7 +530,8 @@ kit::ClipBuilder firShake() {
 
 void addMerrySc7(kit::PackBuilder& movie, const content::Sources& src) {
   const kit::Palette& pal = src.palette;
-  merry78::addTapPictures(movie, pal, "mc_sc7_");
+  const SceneSpace& s = kSpace;
+  addTapPictures(movie, pal, "mc_sc7_");
   movie.shape("mc_sc7_back", backdrop(pal), kit::Origin::joint);
   movie.shape("mc_sc7_fir", fir(pal), kit::Origin::feet);
   movie.shape("mc_sc7_doll", doll(pal), kit::Origin::feet);
@@ -592,26 +588,27 @@ void addMerrySc7(kit::PackBuilder& movie, const content::Sources& src) {
   // --- The scene ---------------------------------------------------------------------------
   kit::ClipBuilder scene(1);
   scene.part("mc_sc7_back", "back");
-  hotspot(movie, scene, "merrych_cloud1_sc7", merry78::cloudTap(movie, "mc_sc7_", 30),
-          at(300, 140, 0.75));
-  hotspot(movie, scene, "merrych_cloud2_sc7", merry78::cloudTap(movie, "mc_sc7_", 30),
-          at(1000, 134, 0.8));
+  hotspot(movie, scene, "merrych_cloud1_sc7", cloudTap(movie, "mc_sc7_", 30),
+          s.place(300, 140, 0.75));
+  hotspot(movie, scene, "merrych_cloud2_sc7", cloudTap(movie, "mc_sc7_", 30),
+          s.place(1000, 134, 0.8));
   auto onHill = [](const Hill& h, double x) { return hillY(h, x) + 6; };
-  hotspot(movie, scene, "sc7tree1", firShake(), at(72, onHill(kLeftHill, 72), 0.78));
-  hotspot(movie, scene, "sc7tree2", firShake(), at(470, onHill(kMidHill, 470), 0.9));
-  hotspot(movie, scene, "sc7tree4", firShake(), at(830, onHill(kMidHill2, 830), 0.9));
-  hotspot(movie, scene, "sc7house1", merry78::houseTap(36), at(172, onHill(kLeftHill, 172), 0.62));
-  hotspot(movie, scene, "sc7house2", merry78::houseTap(36),
-          at(1128, onHill(kRightHill, 1128), 0.58));
-  hotspot(movie, scene, "sc7girlwavinghand", girlWave(movie), at(1150, nearY(1150) + 40, 0.92));
-  hotspot(movie, scene, "merrych_bunny_sc7", rabbitHops(movie), at(124, nearY(124) + 42, 0.86));
-  Placement trainAt = kSpace.place(kTrainX, kTrainY);
+  hotspot(movie, scene, "sc7tree1", firShake(), s.place(72, onHill(kLeftHill, 72), 0.78));
+  hotspot(movie, scene, "sc7tree2", firShake(), s.place(470, onHill(kMidHill, 470), 0.9));
+  hotspot(movie, scene, "sc7tree4", firShake(), s.place(830, onHill(kMidHill2, 830), 0.9));
+  hotspot(movie, scene, "sc7house1", houseTap(36), s.place(172, onHill(kLeftHill, 172), 0.62));
+  hotspot(movie, scene, "sc7house2", houseTap(36), s.place(1128, onHill(kRightHill, 1128), 0.58));
+  hotspot(movie, scene, "sc7girlwavinghand", girlWave(movie),
+          s.place(1150, nearY(1150) + 40, 0.92));
+  hotspot(movie, scene, "merrych_bunny_sc7", rabbitHops(movie),
+          s.place(124, nearY(124) + 42, 0.86));
+  Placement trainAt = s.place(kTrainX, kTrainY);
   scene.part("mc_sc7_train", "merrych_train_sc7", trainAt);
   // The arrow points down at the engine's cab roof.
-  arrowHint(scene, kSpace, "scene7arrow", kTrainX + ex + 62 * k, kTrainY + ey - 158 * k);
-  marker(scene, kSpace, "merrych_dotstart_sc7", 1290, kTrainY);
-  marker(scene, kSpace, "merrych_line_sc7", kTrainX, kTrainY);
-  marker(scene, kSpace, "merrych_dotend_sc7", 0, kTrainY);
+  arrowHint(scene, s, "scene7arrow", kTrainX + ex + 62 * k, kTrainY + ey - 158 * k);
+  marker(scene, s, "merrych_dotstart_sc7", 1290, kTrainY);
+  marker(scene, s, "merrych_line_sc7", kTrainX, kTrainY);
+  marker(scene, s, "merrych_dotend_sc7", 0, kTrainY);
   movie.clip("Merry_Sc7", scene, kit::Origin::joint);
 }
 

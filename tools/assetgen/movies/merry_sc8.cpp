@@ -9,19 +9,18 @@
 #include <vector>
 
 #include "tools/assetgen/kit/face.h"
+#include "tools/assetgen/movies/merry_acting.h"
+#include "tools/assetgen/movies/merry_keys.h"
 #include "tools/assetgen/movies/merry_kit.h"
 #include "tools/assetgen/movies/merry_movie.h"
-#include "tools/assetgen/movies/merry_sc7_pieces.h"
+#include "tools/assetgen/movies/merry_taps.h"
+#include "tools/assetgen/movies/merry_timing.h"
 
 namespace hh::movies {
 namespace {
 
 using kit::Pen;
 namespace motion = kit::motion;
-using merry78::partsOf;
-using merry78::Performer;
-using merry78::shaped;
-using merry78::stage;
 
 const SceneSpace kSpace{Registration::centred};
 
@@ -39,12 +38,6 @@ double wireY(double x) {
 
 // The square's snow begins here, below the far houses.
 constexpr double kGround = 500;
-
-Placement at(double x, double y, double scale = 1, bool mirrored = false) {
-  Placement p = kSpace.place(x, y, scale);
-  if (mirrored) p.scaleX = -p.scaleX;
-  return p;
-}
 
 // A row of far-off houses around the square, dark against the dusk, their windows lit.
 void farHouses(Pen& p, const kit::Palette& pal) {
@@ -235,7 +228,7 @@ kit::ClipBuilder santaShow(const kit::PackBuilder& pb) {
   Performer s(partsOf(pb, "santa"), frames);
   Placement base;
   base.scaleX = base.scaleY = kSantaScale;
-  s.base(base).idle("santa", 2, frames - 1);
+  s.base(base).idle("santa", 2, frames - 1).thinKeys();
   // Breathing all along, so that he stays alive while the plane is away.
   s.move("body", motion::breathe(0, 0.025, 10), 2, frames - 1);
   for (const char* part : {"arm_l", "arm_r", "head"})
@@ -249,7 +242,7 @@ kit::ClipBuilder santaShow(const kit::PackBuilder& pb) {
   s.move("head",
          shaped(
              [](double u) {
-               double env = merry78::ease(u / 0.15) * merry78::ease((1 - u) / 0.15);
+               double env = ease(u / 0.15) * ease((1 - u) / 0.15);
                return motion::Offset{0, 0, 1, 1, 9 * std::cos(M_PI * u) * env};
              },
              8),
@@ -275,11 +268,11 @@ kit::ClipBuilder santaShow(const kit::PackBuilder& pb) {
   };
   const int l = clip.layer();
   kit::SpanRef first = clip.span(l, "mc_sc8_plane", "plane", pass1, pass1End);
-  merry78::keyFrames(first, pass1, pass1End, [&](int f) {
+  keyThinned(first, pass1, pass1End, [&](int f) {
     return flight(1350, -90, 142, 16, false)(double(f - pass1) / (pass1End - pass1));
   });
   kit::SpanRef second = clip.span(l, "mc_sc8_plane", "plane", pass2, pass2End);
-  merry78::keyFrames(second, pass2, pass2End, [&](int f) {
+  keyThinned(second, pass2, pass2End, [&](int f) {
     return flight(-70, 1380, 160, 10, true)(double(f - pass2) / (pass2End - pass2));
   });
   return clip;
@@ -291,7 +284,7 @@ kit::ClipBuilder santaShow(const kit::PackBuilder& pb) {
 kit::ClipBuilder girlClaps(const kit::PackBuilder& pb) {
   const int frames = 46;
   Performer g(partsOf(pb, "girl"), frames);
-  g.idle("girl", 2, frames - 1);
+  g.idle("girl", 2, frames - 1).thinKeys();
   // Each clap is one hump of the arms whose middle is the frame the hands meet.
   for (auto [from, to] : {std::pair{2, 16}, std::pair{16, 30}, std::pair{30, 42}}) {
     g.move("arm_l", motion::clap(-52, 1), from, to);
@@ -306,12 +299,12 @@ kit::ClipBuilder girlClaps(const kit::PackBuilder& pb) {
 kit::ClipBuilder boyJump(const kit::PackBuilder& pb) {
   const int frames = 32;
   Performer b(partsOf(pb, "boy"), frames);
-  b.idle("boy", 2, frames - 1);
+  b.idle("boy", 2, frames - 1).thinKeys();
   b.body(motion::jump(44, 1), 3, 27);
   auto cheer = [](double lift) {
     return shaped(
         [=](double u) {
-          double env = merry78::ease(u / 0.3) * merry78::ease((1 - u) / 0.3);
+          double env = ease(u / 0.3) * ease((1 - u) / 0.3);
           return motion::Offset{0, 0, 1, 1, lift * env + 10 * std::sin(4 * M_PI * u) * env};
         },
         8);
@@ -326,14 +319,13 @@ kit::ClipBuilder boyJump(const kit::PackBuilder& pb) {
 kit::ClipBuilder dogBark(const kit::PackBuilder& pb) {
   const int frames = 38, from = 10, to = 34;  // airborne 18 % in, by frame 15
   Performer d(partsOf(pb, "dog"), frames);
-  d.idle("dog", 2, frames - 1);
+  d.idle("dog", 2, frames - 1).thinKeys();
   d.move("tail", motion::swing(28, 6), 2, to);
   d.move("head", motion::swing(6, 1), 2, from);
   d.body(motion::jump(46, 1), from, to);
   auto pose = [](double angle) {
     return shaped([=](double u) {
-      return motion::Offset{0, 0, 1, 1,
-                            angle * merry78::ease(u / 0.25) * merry78::ease((1 - u) / 0.3)};
+      return motion::Offset{0, 0, 1, 1, angle * ease(u / 0.25) * ease((1 - u) / 0.3)};
     });
   };
   d.move("head", pose(-18), 14, 30);
@@ -348,7 +340,7 @@ kit::ClipBuilder dogBark(const kit::PackBuilder& pb) {
 kit::ClipBuilder rabbitHop(const kit::PackBuilder& pb) {
   const int frames = 30;
   Performer r(partsOf(pb, "rabbit"), frames);
-  r.idle("rabbit", 2, frames - 1);
+  r.idle("rabbit", 2, frames - 1).thinKeys();
   r.move("ear_l", motion::swing(-10, 2), 2, 27);
   r.move("ear_r", motion::swing(10, 2), 2, 27);
   r.body(motion::jump(48, 1), 7, 27);
@@ -359,11 +351,11 @@ kit::ClipBuilder rabbitHop(const kit::PackBuilder& pb) {
 kit::ClipBuilder ratSqueak(const kit::PackBuilder& pb) {
   const int frames = 34;
   Performer r(partsOf(pb, "rat"), frames);
-  r.idle("rat", 2, frames - 1);
+  r.idle("rat", 2, frames - 1).thinKeys();
   r.move("head", motion::swing(5, 3), 2, 10);
   r.body(shaped(
              [](double u) {
-               double up = merry78::ease(u / 0.2) * merry78::ease((1 - u) / 0.35);
+               double up = ease(u / 0.2) * ease((1 - u) / 0.35);
                return motion::Offset{0, -6 * up, 1, 1 + 0.05 * up, -22 * up};
              },
              8),
@@ -371,7 +363,7 @@ kit::ClipBuilder ratSqueak(const kit::PackBuilder& pb) {
   r.move("head",
          shaped(
              [](double u) {
-               double up = merry78::ease(u / 0.2) * merry78::ease((1 - u) / 0.35);
+               double up = ease(u / 0.2) * ease((1 - u) / 0.35);
                return motion::Offset{0, 0, 1, 1, -12 * up + 5 * std::sin(6 * M_PI * u) * up};
              },
              8),
@@ -384,7 +376,7 @@ kit::ClipBuilder ratSqueak(const kit::PackBuilder& pb) {
 kit::ClipBuilder catMeow(const kit::PackBuilder& pb) {
   const int frames = 36;
   Performer c(partsOf(pb, "cat"), frames);
-  c.idle("cat", 2, frames - 1);
+  c.idle("cat", 2, frames - 1).thinKeys();
   c.body(motion::squash(-0.07, 1), 2, 20);
   c.move("head", motion::swing(10, 1), 2, 30);
   c.move("tail", motion::swing(24, 2), 2, 34);
@@ -395,7 +387,7 @@ kit::ClipBuilder catMeow(const kit::PackBuilder& pb) {
 kit::ClipBuilder deerJingle(const kit::PackBuilder& pb) {
   const int frames = 40;
   Performer d(partsOf(pb, "reindeer"), frames);
-  d.idle("reindeer", 2, frames - 1);
+  d.idle("reindeer", 2, frames - 1).thinKeys();
   d.move("head", motion::shake(12, 3), 2, 30);
   d.move("tail", motion::swing(16, 3), 2, 36);
   d.move("leg_fr", motion::swing(-24, 2), 8, 34);
@@ -407,7 +399,7 @@ kit::ClipBuilder deerJingle(const kit::PackBuilder& pb) {
 kit::ClipBuilder squirrelFlick(const kit::PackBuilder& pb) {
   const int frames = 30;
   Performer q(partsOf(pb, "squirrel"), frames);
-  q.idle("squirrel", 2, frames - 1);
+  q.idle("squirrel", 2, frames - 1).thinKeys();
   q.move("tail", motion::swing(16, 3), 2, 26);
   q.move("head", motion::swing(8, 2), 2, 26);
   q.body(motion::jump(30, 1), 6, 26);
@@ -418,7 +410,7 @@ kit::ClipBuilder squirrelFlick(const kit::PackBuilder& pb) {
 kit::ClipBuilder treeTwinkle(const kit::PackBuilder& pb) {
   const int frames = 40;
   Performer t(partsOf(pb, "tree"), frames);
-  t.idle("tree", 2, frames - 1);
+  t.idle("tree", 2, frames - 1).thinKeys();
   t.body(motion::swing(2.5, 2), 2, 34);
   t.move("star", motion::spin(1) + motion::squash(0.16, 2), 2, 30);
   kit::ClipBuilder clip = t.build();
@@ -426,16 +418,15 @@ kit::ClipBuilder treeTwinkle(const kit::PackBuilder& pb) {
   for (int i = 0; i < 6; ++i) {
     Point q = spots[i];
     int from = 3 + 4 * i, to = std::min(frames - 1, from + 12);
-    merry78::prop(clip, "mc_sc8_sparkle", "sparkle" + std::to_string(i + 1), from, to,
-                  [=](double u) {
-                    Placement p;
-                    p.x = q.x;
-                    p.y = q.y;
-                    p.scaleX = p.scaleY = 0.2 + 1.0 * std::sin(M_PI * u);
-                    p.rotation = 90 * u;
-                    p.alpha = std::min(1.0, 1.6 * std::sin(M_PI * u));
-                    return p;
-                  });
+    prop(clip, "mc_sc8_sparkle", "sparkle" + std::to_string(i + 1), from, to, [=](double u) {
+      Placement p;
+      p.x = q.x;
+      p.y = q.y;
+      p.scaleX = p.scaleY = 0.2 + 1.0 * std::sin(M_PI * u);
+      p.rotation = 90 * u;
+      p.alpha = std::min(1.0, 1.6 * std::sin(M_PI * u));
+      return p;
+    });
   }
   return clip;
 }
@@ -444,6 +435,7 @@ kit::ClipBuilder treeTwinkle(const kit::PackBuilder& pb) {
 // stops.
 kit::ClipBuilder birdSway(const std::string& bird, int frames) {
   Performer b({{"body", bird, {}}}, frames);
+  b.thinKeys();
   // One sway a loop; the last frame stops a step short of the first, which follows it.
   b.body(
       shaped(
@@ -459,7 +451,8 @@ kit::ClipBuilder birdSway(const std::string& bird, int frames) {
 
 void addMerrySc8(kit::PackBuilder& movie, const content::Sources& src) {
   const kit::Palette& pal = src.palette;
-  merry78::addTapPictures(movie, pal, "mc_sc8_");
+  const SceneSpace& s = kSpace;
+  addTapPictures(movie, pal, "mc_sc8_");
   movie.shape("mc_sc8_back", backdrop(pal), kit::Origin::joint);
   movie.shape("mc_sc8_plane_body", plane(pal), kit::Origin::joint);
   movie.shape("mc_sc8_prop_blade", propBlade(pal), kit::Origin::centre);
@@ -468,31 +461,33 @@ void addMerrySc8(kit::PackBuilder& movie, const content::Sources& src) {
 
   kit::ClipBuilder scene(1);
   scene.part("mc_sc8_back", "back");
-  hotspot(movie, scene, "merrych_cloud1_sc8", merry78::cloudTap(movie, "mc_sc8_", 30),
-          at(190, 128, 0.75));
-  hotspot(movie, scene, "merrych_cloud2_sc8", merry78::cloudTap(movie, "mc_sc8_", 30),
-          at(1100, 124, 0.8));
-  hotspot(movie, scene, "merrych_bird1_sc8", birdSway("robin", 72), at(330, wireY(330) + 2, 0.95));
+  hotspot(movie, scene, "merrych_cloud1_sc8", cloudTap(movie, "mc_sc8_", 30),
+          s.place(190, 128, 0.75));
+  hotspot(movie, scene, "merrych_cloud2_sc8", cloudTap(movie, "mc_sc8_", 30),
+          s.place(1100, 124, 0.8));
+  hotspot(movie, scene, "merrych_bird1_sc8", birdSway("robin", 72),
+          s.place(330, wireY(330) + 2, 0.95));
   hotspot(movie, scene, "merrych_bird2_sc8", birdSway("bluebird", 72),
-          at(950, wireY(950) + 2, 0.95, true));
-  hotspot(movie, scene, "merrych_house2_sc8", merry78::houseTap(36), at(905, 472, 0.62));
-  hotspot(movie, scene, "merrych_tree1_sc8", treeTwinkle(movie), at(640, 518, 1.25));
+          s.place(950, wireY(950) + 2, 0.95, true));
+  hotspot(movie, scene, "merrych_house2_sc8", houseTap(36), s.place(905, 472, 0.62));
+  hotspot(movie, scene, "merrych_tree1_sc8", treeTwinkle(movie), s.place(640, 518, 1.25));
   for (auto [x, scale] : {std::pair{572.0, 0.42}, std::pair{712.0, 0.38}}) {
-    scene.part("gift", "gift" + std::to_string(int(x)), at(x, 524, scale));
+    scene.part("gift", "gift" + std::to_string(int(x)), s.place(x, 524, scale));
   }
-  hotspot(movie, scene, "merrych_house1_sc8", merry78::houseTap(36), at(135, 508, 0.8));
-  hotspot(movie, scene, "merrych_house3_sc8", merry78::houseTap(36), at(1145, 508, 0.8));
-  hotspot(movie, scene, "merrych_deer_sc8", deerJingle(movie), at(300, 606, 0.8));
-  hotspot(movie, scene, "merrych_squirrel_sc8", squirrelFlick(movie), at(1082, 590, 0.85, true));
-  hotspot(movie, scene, "merrych_rat_sc8", ratSqueak(movie), at(150, 676, 0.85));
-  hotspot(movie, scene, "merrych_rabbit_sc8", rabbitHop(movie), at(362, 678, 0.82));
-  hotspot(movie, scene, "merrych_girl_sc8", girlClaps(movie), at(470, 664, 0.86));
-  hotspot(movie, scene, "merrych_boy_sc8", boyJump(movie), at(812, 664, 0.86));
-  hotspot(movie, scene, "merrych_dog_sc8", dogBark(movie), at(990, 674, 0.85, true));
-  hotspot(movie, scene, "merrych_cat_sc8", catMeow(movie), at(1170, 670, 0.82));
-  hotspot(movie, scene, "merrych_santa_sc8", santaShow(movie), at(kSanta.x, kSanta.y));
+  hotspot(movie, scene, "merrych_house1_sc8", houseTap(36), s.place(135, 508, 0.8));
+  hotspot(movie, scene, "merrych_house3_sc8", houseTap(36), s.place(1145, 508, 0.8));
+  hotspot(movie, scene, "merrych_deer_sc8", deerJingle(movie), s.place(300, 606, 0.8));
+  hotspot(movie, scene, "merrych_squirrel_sc8", squirrelFlick(movie),
+          s.place(1082, 590, 0.85, true));
+  hotspot(movie, scene, "merrych_rat_sc8", ratSqueak(movie), s.place(150, 676, 0.85));
+  hotspot(movie, scene, "merrych_rabbit_sc8", rabbitHop(movie), s.place(362, 678, 0.82));
+  hotspot(movie, scene, "merrych_girl_sc8", girlClaps(movie), s.place(470, 664, 0.86));
+  hotspot(movie, scene, "merrych_boy_sc8", boyJump(movie), s.place(812, 664, 0.86));
+  hotspot(movie, scene, "merrych_dog_sc8", dogBark(movie), s.place(990, 674, 0.85, true));
+  hotspot(movie, scene, "merrych_cat_sc8", catMeow(movie), s.place(1170, 670, 0.82));
+  hotspot(movie, scene, "merrych_santa_sc8", santaShow(movie), s.place(kSanta.x, kSanta.y));
   // The arrow points at Santa's hat from up on his left.
-  arrowHint(scene, kSpace, "scene8arrow", 598, 478, -40);
+  arrowHint(scene, s, "scene8arrow", 598, 478, -40);
   movie.clip("Merry_Sc8", scene, kit::Origin::joint);
 }
 

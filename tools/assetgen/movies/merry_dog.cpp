@@ -1,20 +1,16 @@
-#include "tools/assetgen/movies/merry_sc3_dog.h"
+#include "tools/assetgen/movies/merry_dog.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/kit/pen.h"
-#include "tools/assetgen/movies/merry_sc3_puppet.h"
+#include "tools/assetgen/movies/merry_acting.h"
+#include "tools/assetgen/movies/merry_kit.h"
 
 namespace hh::movies {
 namespace {
 
 using kit::Pen;
-using sc34::bump;
-using sc34::ease;
-using sc34::Offset;
-using sc34::Pose;
-using sc34::pulse;
 
 // The dog's mouth wide open in a bark, over its muzzle (its head's joint is the origin).
 ShapeData dogMouth(const kit::Palette& pal, Rgba muzzle) {
@@ -31,17 +27,6 @@ ShapeData dogMouth(const kit::Palette& pal, Rgba muzzle) {
   return p.shape();
 }
 
-// Lines bursting from a barking mouth.
-ShapeData woof(const kit::Palette& pal) {
-  Pen p(pal);
-  for (double a : {-40.0, -10.0, 20.0}) {
-    double r = a * M_PI / 180;
-    p.line({{14 * std::cos(r), 14 * std::sin(r)}, {34 * std::cos(r), 34 * std::sin(r)}}, 6,
-           pal.outline);
-  }
-  return p.shape();
-}
-
 }  // namespace
 
 kit::ClipBuilder barkingDog(kit::PackBuilder& movie, const content::Sources& src,
@@ -49,11 +34,8 @@ kit::ClipBuilder barkingDog(kit::PackBuilder& movie, const content::Sources& src
   const kit::Palette& pal = src.palette;
   movie.shape(prefix + "_dog_bark", dogMouth(pal, src.looks.at("dog").color("muzzle", pal)),
               kit::Origin::joint);
-  movie.shape(prefix + "_woof", woof(pal), kit::Origin::joint);
-  sc34::Puppet dog(movie, "dog");
-  dog.overlay(prefix + "_dog_bark", "bark", "head");
+  movie.shape(prefix + "_woof", burstLines(pal, 14, 34, 6), kit::Origin::joint);
   const int frames = barks.back() + (leap ? 22 : 10);
-  kit::ClipBuilder clip(frames);
   // How high the head is thrown on frame f, from 0 to 1.
   auto headUp = [=](double f) {
     double up = 0;
@@ -67,7 +49,7 @@ kit::ClipBuilder barkingDog(kit::PackBuilder& movie, const content::Sources& src
     double legs = 0;
     for (int b : barks) {
       if (leap) {
-        q.body = sc34::both(q.body, sc34::hop(f, b + 11, 11, 56));
+        q.body = both(q.body, hop(f, b + 11, 11, 56));
         legs = std::max(legs, bump(f, b, b + 11));
       } else {
         double up = bump(f, b - 5, b + 3);
@@ -86,11 +68,13 @@ kit::ClipBuilder barkingDog(kit::PackBuilder& movie, const content::Sources& src
     q.parts["leg_bl"] = Offset{0, 0, 1, 1, (leap ? 12 : 0) * legs};
     return q;
   };
-  dog.perform(clip, pose, "dog");
+  Performer dog(partsOf(movie, "dog"), frames);
+  dog.idle("dog").thinKeys(kTight).overlay(prefix + "_dog_bark", "bark", "head").pose(pose);
+  kit::ClipBuilder clip = dog.build();
   Placement hidden;
   hidden.visible = false;
   kit::SpanRef lines = clip.part(prefix + "_woof", "woof", hidden);
-  sc34::keyEveryFrame(lines, 1, frames, [&](int f) {
+  keyThinned(lines, 1, frames, kTight, [&](int f) {
     Placement pl = hidden;
     for (int b : barks) {
       if (f < b || f >= b + 5) continue;
