@@ -4,5 +4,5 @@ hh_test(playback_lyric_scene_test
     ${CMAKE_SOURCE_DIR}/tests/platform/audio/ogg_encode.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lyric_line_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene_model_test.cpp
-  LIBS hh_playback)
+  LIBS hh_oggenc hh_playback)
 hh_test(playback_metrics_test SOURCES display_metrics_test.cpp LIBS hh_playback)

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "platform/display/hit_test.h"
+#include "tests/support/pack_symbols.h"
 
 namespace hh::test {
 namespace {
@@ -38,39 +39,13 @@ SymbolDef text(std::string name, std::string content) {
   return s;
 }
 
-SymbolDef rect(std::string name, double w, double h, Rgba color) {
-  SymbolDef s;
-  s.kind = SymbolDef::Kind::rect;
-  s.name = std::move(name);
-  s.rect = RectDef{w, h, color};
-  return s;
-}
-
-struct Child {
-  std::string name, symbol;
-  double x = 0, y = 0;
-};
-
-// A one-frame clip, one layer per child.
-SymbolDef clip(std::string name, const std::vector<Child>& children) {
-  SymbolDef s;
-  s.kind = SymbolDef::Kind::clip;
-  s.name = std::move(name);
-  s.clip.totalFrames = 1;
-  for (const Child& c : children) {
-    Keyframe key{1, Placement{.x = c.x, .y = c.y}};
-    s.clip.layers.push_back(LayerDef{{SpanDef{1, 1, c.name, c.symbol, {key}}}});
-  }
-  return s;
-}
-
 std::vector<SymbolDef> standIns() {
   std::vector<SymbolDef> out;
   out.push_back(shape("selScrBg", box(0, 0, 1600, 1000, 0x88bbeeff)));
   out.push_back(shape("HelpViewPanel", box(-500, -325, 1000, 650, 0xfff4d0ff)));
   out.push_back(shape("btnCredits", box(0, 0, 200, 80, 0x3366ccff)));
   out.push_back(shape("helpStandInFaqPage", box(0, 0, 800, 2400, 0xffffffff)));
-  out.push_back(clip("FAQ", {{"faqPage", "helpStandInFaqPage"}}));
+  out.push_back(clip("FAQ", 1, {{"faqPage", "helpStandInFaqPage"}}));
   out.push_back(shape("facebookBtn", box(0, 0, 300, 100, 0x3b5998ff)));
   out.push_back(shape("supportBtn", box(0, 0, 300, 100, 0x33aa55ff)));
   out.push_back(shape("btnHome", box(0, 0, 100, 100, 0xee8833ff)));
@@ -78,7 +53,7 @@ std::vector<SymbolDef> standIns() {
   out.push_back(shape("creditsBg", box(-250, -200, 500, 400, 0x884422ff)));
   out.push_back(shape("cClose", box(-30, -30, 60, 60, 0xcc2222ff)));
   out.push_back(shape("helpStandInCreditsPage", box(0, 0, 600, 3000, 0xf0f0f0ff)));
-  out.push_back(clip("credits2", {{"creditsPage", "helpStandInCreditsPage"}}));
+  out.push_back(clip("credits2", 1, {{"creditsPage", "helpStandInCreditsPage"}}));
 
   out.push_back(shape("gateStandInBoard", box(0, 0, 1280, 720, 0xfde9b8ff)));
   out.push_back(shape("gateStandInDigit", box(0, 0, 80, 80, 0x5577ddff)));
@@ -91,9 +66,10 @@ std::vector<SymbolDef> standIns() {
     lock.push_back({digits[i], "gateStandInDigit", 100.0 + 200 * (i % 5), i < 5 ? 300.0 : 450.0});
   lock.push_back({"questionTxt", "gateStandInQuestion", 100, 120});
   lock.push_back({"wrongAnsTxt", "gateStandInMessage", 100, 600});
-  out.push_back(clip("parental_lock", lock));
-  out.push_back(clip("parentalGate", {{"board", "gateStandInBoard", -640, -360},
-                                      {"parental_lock", "parental_lock", -640, -360}}));
+  out.push_back(clip("parental_lock", 1, lock));
+  out.push_back(clip(
+      "parentalGate", 1,
+      {{"board", "gateStandInBoard", -640, -360}, {"parental_lock", "parental_lock", -640, -360}}));
   out.push_back(shape("btnexit", box(0, 0, 100, 100, 0xaa3333ff)));
   return out;
 }

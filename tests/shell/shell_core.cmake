@@ -13,4 +13,4 @@ hh_test(shell_core_test
     ${CMAKE_CURRENT_LIST_DIR}/shell_song_host_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_exit_dialog_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_app_wiring_test.cpp
-  LIBS hh_shell hh_headless hh_app)
+  LIBS hh_oggenc hh_shell hh_headless hh_app)

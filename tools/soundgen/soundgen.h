@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tools/soundgen/effect_render.h"
-#include "tools/soundgen/ogg_encode.h"
+#include "tools/oggenc/ogg_encode.h"
 #include "tools/soundgen/song_render.h"
 
 namespace hh {

@@ -1,5 +1,7 @@
 #include "platform/backend/common/open_library.h"
 
+#include <iostream>
+
 #include "platform/assets/library.h"
 #include "platform/render/fonts.h"
 
@@ -16,6 +18,14 @@ bool openLibrary(const std::string& assetsDir, SymbolSpace& space, double& fps,
     }
   }
   return true;
+}
+
+bool openAppLibrary(const std::string& assetsDir, SymbolSpace& space, double& fps) {
+  if (assetsDir.empty()) return true;
+  std::string error;
+  if (openLibrary(assetsDir, space, fps, error)) return true;
+  std::cerr << "hollyhop: " << error << "\n";
+  return false;
 }
 
 }  // namespace hh

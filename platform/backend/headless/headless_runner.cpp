@@ -207,13 +207,7 @@ class Run {
 int runHeadless(const HeadlessConfig& config, const AppFactory& app) {
   SymbolSpace symbols;
   double fps = 24;
-  if (!config.assetsDir.empty()) {
-    std::string error;
-    if (!openLibrary(config.assetsDir, symbols, fps, error)) {
-      std::cerr << "hollyhop: " << error << "\n";
-      return exitAssetFailed;
-    }
-  }
+  if (!openAppLibrary(config.assetsDir, symbols, fps)) return exitAssetFailed;
   Run run(config, symbols, fps);
   return run.start(app);
 }

@@ -196,13 +196,7 @@ int noWindow(const std::string& why) {
 int runOnScreen(const ScreenConfig& config, const AppFactory& app) {
   SymbolSpace symbols;
   double fps = 24;
-  if (!config.assetsDir.empty()) {
-    std::string error;
-    if (!openLibrary(config.assetsDir, symbols, fps, error)) {
-      std::cerr << "hollyhop: " << error << "\n";
-      return 4;
-    }
-  }
+  if (!openAppLibrary(config.assetsDir, symbols, fps)) return 4;  // an asset could not be loaded
   SDL_SetHint(SDL_HINT_APP_NAME, "Hollyhop");
   chooseVideoDrivers();
   SdlVideo sdl;

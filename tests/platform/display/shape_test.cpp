@@ -2,30 +2,13 @@
 
 #include "platform/display/shape.h"
 #include "platform/trace/trace.h"
+#include "tests/support/shape_paths.h"
 
 namespace hh {
 namespace {
 
-void square(Path& p, double x, double y, double s, bool clockwise) {
-  p.ops.push_back({PathOp::move, x, y});
-  if (clockwise) {
-    p.ops.push_back({PathOp::line, x + s, y});
-    p.ops.push_back({PathOp::line, x + s, y + s});
-    p.ops.push_back({PathOp::line, x, y + s});
-  } else {
-    p.ops.push_back({PathOp::line, x, y + s});
-    p.ops.push_back({PathOp::line, x + s, y + s});
-    p.ops.push_back({PathOp::line, x + s, y});
-  }
-  p.ops.push_back({PathOp::close});
-}
-
-std::shared_ptr<Shape> shapeOf(std::vector<Path> paths) {
-  auto d = std::make_shared<ShapeData>();
-  d->paths = std::move(paths);
-  d->computeBounds();
-  return std::make_shared<Shape>(d);
-}
+using test::addSquare;
+using test::shapeOf;
 
 Path filled() {
   Path p;
@@ -38,8 +21,8 @@ TEST(ShapeHits, FillRulesOutlinesAndCurves) {
   auto ring = [](bool evenOdd, bool innerClockwise) {
     Path p = filled();
     p.evenOdd = evenOdd;
-    square(p, 0, 0, 100, true);
-    square(p, 25, 25, 50, innerClockwise);
+    addSquare(p, 0, 0, 100, true);
+    addSquare(p, 25, 25, 50, innerClockwise);
     return shapeOf({p});
   };
   Path line;  // an open outline only: a horizontal stroke 10 wide
@@ -75,7 +58,7 @@ TEST(ShapeHits, FillRulesOutlinesAndCurves) {
 
 TEST(ShapeBounds, CoverEveryPathAndHalfTheOutline) {
   Path a = filled();
-  square(a, 10, 10, 20, true);
+  addSquare(a, 10, 10, 20, true);
   Path b;
   b.stroke = 0x000000ff;
   b.strokeWidth = 4;

@@ -11,6 +11,7 @@
 #include "platform/display/container.h"
 #include "platform/display/shape.h"
 #include "platform/render/renderer.h"
+#include "tests/support/shape_paths.h"
 
 namespace hh::test {
 
@@ -75,27 +76,6 @@ inline std::shared_ptr<FilledRect> rect(double x, double y, double w, double h, 
   r->x = x;
   r->y = y;
   return r;
-}
-
-inline void addSquare(Path& p, double x, double y, double s, bool clockwise = true) {
-  p.ops.push_back({PathOp::move, x, y});
-  if (clockwise) {
-    p.ops.push_back({PathOp::line, x + s, y});
-    p.ops.push_back({PathOp::line, x + s, y + s});
-    p.ops.push_back({PathOp::line, x, y + s});
-  } else {
-    p.ops.push_back({PathOp::line, x, y + s});
-    p.ops.push_back({PathOp::line, x + s, y + s});
-    p.ops.push_back({PathOp::line, x + s, y});
-  }
-  p.ops.push_back({PathOp::close});
-}
-
-inline std::shared_ptr<Shape> shapeOf(std::vector<Path> paths) {
-  auto d = std::make_shared<ShapeData>();
-  d->paths = std::move(paths);
-  d->computeBounds();
-  return std::make_shared<Shape>(d);
 }
 
 constexpr Rgba kWhite = 0xffffffff, kRed = 0xff0000ff, kBlue = 0x0000ffff, kGreen = 0x00ff00ff,

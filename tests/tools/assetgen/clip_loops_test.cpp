@@ -9,18 +9,10 @@
 #include <vector>
 
 #include "platform/display/timeline.h"
-#include "tests/tools/assetgen/fixture.h"
-#include "tools/assetgen/generate.h"
+#include "tests/tools/assetgen/generated.h"
 
 namespace hh {
 namespace {
-
-const kit::PackBuilder& library() {
-  static kit::PackBuilder pb;
-  static const bool built = (generate(pb, test::sourceDir() + "/assets", kDefaultFontPath), true);
-  (void)built;
-  return pb;
-}
 
 const SpanDef* spanOn(const LayerDef& layer, int frame) {
   for (const SpanDef& s : layer.spans) {
@@ -63,7 +55,7 @@ std::vector<double> step(const Placement& a, const Placement& b) {
 // keeps moving through its seam passes too. Clips with stop frames do not loop.
 TEST(ClipLoops, EveryLoopRunsOnThroughItsSeam) {
   const char* fields[] = {"x", "y", "scaleX", "scaleY", "rotation", "alpha"};
-  for (const SymbolDef& s : library().pack().symbols) {
+  for (const SymbolDef& s : test::generatedPacks().pack().symbols) {
     if (s.kind != SymbolDef::Kind::clip || !s.clip.stopFrames.empty()) continue;
     SCOPED_TRACE(s.name);
     int frames = s.clip.totalFrames;
@@ -169,9 +161,9 @@ TEST(ClipLoops, AnimalsAndObjectsKeepTheirParts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const SymbolDef* s = library().find(c.name);
+    const SymbolDef* s = test::generatedPacks().find(c.name);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(library().origin(c.name), c.origin);
+    EXPECT_EQ(test::generatedPacks().origin(c.name), c.origin);
     if (c.parts.empty()) continue;
     ASSERT_EQ(s->kind, SymbolDef::Kind::clip);
     std::set<std::string> names = instanceNames(s->clip);

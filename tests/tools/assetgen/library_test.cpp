@@ -4,23 +4,15 @@
 #include <set>
 
 #include "platform/assets/pack_io.h"
-#include "tests/tools/assetgen/fixture.h"
-#include "tools/assetgen/generate.h"
+#include "tests/tools/assetgen/generated.h"
 
 namespace hh {
 namespace {
 
-const kit::PackBuilder& library() {
-  static kit::PackBuilder pb;
-  static const bool built = (generate(pb, test::sourceDir() + "/assets", kDefaultFontPath), true);
-  (void)built;
-  return pb;
-}
-
 TEST(Library, SameSourcesGiveTheSameBytes) {
   kit::PackBuilder again;
   generate(again, test::sourceDir() + "/assets", kDefaultFontPath);
-  auto a = encodeAll(library()), b = encodeAll(again);
+  auto a = encodeAll(test::generatedPacks()), b = encodeAll(again);
   ASSERT_EQ(a.size(), b.size());
   for (const auto& [file, bytes] : a) {
     SCOPED_TRACE(file);
@@ -31,9 +23,9 @@ TEST(Library, SameSourcesGiveTheSameBytes) {
 
 TEST(Library, EverySpanNamesARegisteredSymbol) {
   std::set<std::string> names;
-  for (const SymbolDef& s : library().pack().symbols) names.insert(s.name);
+  for (const SymbolDef& s : test::generatedPacks().pack().symbols) names.insert(s.name);
   int spans = 0;
-  for (const SymbolDef& s : library().pack().symbols) {
+  for (const SymbolDef& s : test::generatedPacks().pack().symbols) {
     if (s.kind != SymbolDef::Kind::clip) continue;
     for (const LayerDef& layer : s.clip.layers) {
       for (const SpanDef& span : layer.spans) {
@@ -47,7 +39,7 @@ TEST(Library, EverySpanNamesARegisteredSymbol) {
 }
 
 TEST(Library, ReadsBackWithTheFontAndTheCharacters) {
-  auto files = encodeAll(library());
+  auto files = encodeAll(test::generatedPacks());
   const auto& bytes = files.at("library.hhp");
   PackData back;
   std::string error;
@@ -73,10 +65,10 @@ TEST(Library, ReadsBackWithTheFontAndTheCharacters) {
       {"gift", kit::Origin::feet}};
   for (const auto& [name, origin] : expected) {
     SCOPED_TRACE(name);
-    ASSERT_TRUE(library().has(name));
-    EXPECT_EQ(library().origin(name), origin);
+    ASSERT_TRUE(test::generatedPacks().has(name));
+    EXPECT_EQ(test::generatedPacks().origin(name), origin);
   }
-  const SymbolDef* house = library().find("house");
+  const SymbolDef* house = test::generatedPacks().find("house");
   ASSERT_NE(house, nullptr);
   EXPECT_EQ(house->clip.totalFrames, 2);
   EXPECT_EQ(house->clip.stopFrames, std::vector<int>{1});

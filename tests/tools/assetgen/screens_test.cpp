@@ -9,24 +9,16 @@
 #include "platform/assets/symbol_space.h"
 #include "platform/display/advance.h"
 #include "platform/display/clip.h"
-#include "tests/tools/assetgen/fixture.h"
-#include "tools/assetgen/generate.h"
+#include "tests/tools/assetgen/generated.h"
 
 namespace hh {
 namespace {
-
-const kit::PackBuilder& library() {
-  static kit::PackBuilder pb;
-  static const bool built = (generate(pb, test::sourceDir() + "/assets", kDefaultFontPath), true);
-  (void)built;
-  return pb;
-}
 
 const SymbolSpace& space() {
   static SymbolSpace s;
   static const bool added = [] {
     std::string error;
-    bool ok = s.addPack(library().pack(), "", error);
+    bool ok = s.addPack(test::generatedPacks().pack(), "", error);
     EXPECT_TRUE(ok) << error;
     return ok;
   }();
@@ -119,7 +111,7 @@ TEST(ScreenAssets, NamedChildrenOthersAddress) {
 
 TEST(ScreenAssets, SplashRunsPastTheFrameTheAppLeavesOn) {
   // The app leaves the splash when it shows frame 160: it must get there by playing.
-  const SymbolDef* splash = library().find("displayBg");
+  const SymbolDef* splash = test::generatedPacks().find("displayBg");
   ASSERT_NE(splash, nullptr);
   EXPECT_GE(splash->clip.totalFrames, 160);
   for (int stop : splash->clip.stopFrames) EXPECT_GE(stop, 160);

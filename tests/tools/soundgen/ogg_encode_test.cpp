@@ -1,4 +1,4 @@
-#include "tools/soundgen/ogg_encode.h"
+#include "tools/oggenc/ogg_encode.h"
 
 #include <gtest/gtest.h>
 

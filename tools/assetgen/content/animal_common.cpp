@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/assetgen/content/common.h"
+
 namespace hh::content {
 
 namespace motion = kit::motion;
@@ -78,6 +80,17 @@ kit::ClipBuilder fourLegWalk(const kit::Rig& rig, const kit::Params& walk) {
     walks.find(leg).motion(kit::motion::swing(legs, steps / 2));
   walks.find("body").motion(kit::motion::walk(bob, 0, steps));
   return walks;
+}
+
+kit::ClipBuilder swingingIdle(const kit::Rig& rig, const kit::Params& idle,
+                              const std::vector<std::string>& carried, const std::string& swinging,
+                              const std::string& angleKey, int swings) {
+  int repeats = idle.integer("repeats");
+  kit::ClipBuilder still = rig.clip(idle.integer("frames"));
+  breatheIdle(still, idle, "body", carried);
+  still.find(swinging).motion(kit::motion::breathe(idle.num("bob"), 0, repeats) +
+                              kit::motion::swing(idle.num(angleKey), swings ? swings : repeats));
+  return still;
 }
 
 }  // namespace hh::content

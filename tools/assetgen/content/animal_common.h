@@ -35,4 +35,11 @@ kit::ClipBuilder swapClip(const kit::Rig& rig, int frames, const std::string& pa
 // every step. The head and tail, which differ from animal to animal, are the caller's.
 kit::ClipBuilder fourLegWalk(const kit::Rig& rig, const kit::Params& walk);
 
+// The idle loop from its `idle` parameters (frames, repeats, bob, stretch and `angleKey`): the
+// body breathes carrying `carried`, and `swinging` rises with it while it swings by `angleKey`
+// degrees, `swings` times (0: once per breath) — a tail that wags, a head that looks about.
+kit::ClipBuilder swingingIdle(const kit::Rig& rig, const kit::Params& idle,
+                              const std::vector<std::string>& carried, const std::string& swinging,
+                              const std::string& angleKey, int swings);
+
 }  // namespace hh::content

@@ -115,11 +115,7 @@ void addCow(kit::PackBuilder& pb, const Sources& src) {
   }
 
   const kit::Params idle = a.at("idle");
-  int repeats = idle.integer("repeats");
-  kit::ClipBuilder still = rig.clip(idle.integer("frames"));
-  breatheIdle(still, idle, "body", {"head"});
-  still.find("tail").motion(motion::breathe(idle.num("bob"), 0, repeats) +
-                            motion::swing(idle.num("tailAngle"), repeats));
+  kit::ClipBuilder still = swingingIdle(rig, idle, {"head"}, "tail", "tailAngle", 0);
   pb.clip("cow", still, kit::Origin::feet);
 
   // Mooing: the head lifts with the mouth open, then nods down and back to rest.

@@ -102,11 +102,7 @@ void addFox(kit::PackBuilder& pb, const Sources& src) {
   rig.part(pb, "head", kNeck, [&](Pen& p) { head(p, look); });
 
   const kit::Params idle = a.at("idle");
-  int repeats = idle.integer("repeats");
-  kit::ClipBuilder still = rig.clip(idle.integer("frames"));
-  breatheIdle(still, idle, "body", {"head"});
-  still.find("tail").motion(motion::breathe(idle.num("bob"), 0, repeats) +
-                            motion::swing(idle.num("tailAngle"), repeats));
+  kit::ClipBuilder still = swingingIdle(rig, idle, {"head"}, "tail", "tailAngle", 0);
   pb.clip("fox", still, kit::Origin::feet);
 
   const kit::Params walk = a.at("walk");

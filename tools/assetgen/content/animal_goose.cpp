@@ -90,11 +90,7 @@ void addGoose(kit::PackBuilder& pb, const Sources& src) {
   }
 
   const kit::Params idle = a.at("idle");
-  int repeats = idle.integer("repeats");
-  kit::ClipBuilder still = rig.clip(idle.integer("frames"));
-  breatheIdle(still, idle, "body", {"wing"});
-  still.find("head").motion(motion::breathe(idle.num("bob"), 0, repeats) +
-                            motion::swing(idle.num("headAngle"), 1));
+  kit::ClipBuilder still = swingingIdle(rig, idle, {"wing"}, "head", "headAngle", 1);
   pb.clip("goose", still, kit::Origin::feet);
 
   // Waddling: the feet step in turn and the body rocks over them, forward and back.

@@ -78,11 +78,7 @@ void addHen(kit::PackBuilder& pb, const Sources& src) {
   rig.part(pb, "head", {18, -54}, [&](Pen& p) { head(p, look); });
 
   const kit::Params idle = a.at("idle");
-  int repeats = idle.integer("repeats");
-  kit::ClipBuilder still = rig.clip(idle.integer("frames"));
-  breatheIdle(still, idle, "body", {"wing"});
-  still.find("head").motion(motion::breathe(idle.num("bob"), 0, repeats) +
-                            motion::swing(idle.num("headAngle"), 1));
+  kit::ClipBuilder still = swingingIdle(rig, idle, {"wing"}, "head", "headAngle", 1);
   pb.clip("hen", still, kit::Origin::feet);
 
   // Pecking: she tips forward from the hips and her head dips further to the ground.

@@ -1,4 +1,4 @@
-#include "tools/soundgen/ogg_encode.h"
+#include "tools/oggenc/ogg_encode.h"
 
 #include <vorbis/vorbisenc.h>
 
@@ -12,10 +12,12 @@ constexpr int blockFrames = 4096;
 
 }  // namespace
 
-std::vector<std::uint8_t> encodeOggVorbis(const std::vector<float>& stereo, float quality) {
+std::vector<std::uint8_t> encodeOggVorbis(const std::vector<float>& interleaved, int channels,
+                                          int rate, float quality) {
+  if (channels < 1) return {};
   vorbis_info vi;
   vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, 2, 48000, std::clamp(quality, -0.1f, 1.0f)) != 0) {
+  if (vorbis_encode_init_vbr(&vi, channels, rate, std::clamp(quality, -0.1f, 1.0f)) != 0) {
     vorbis_info_clear(&vi);
     return {};
   }
@@ -53,13 +55,14 @@ std::vector<std::uint8_t> encodeOggVorbis(const std::vector<float>& stereo, floa
       }
     }
   };
-  const std::size_t frames = stereo.size() / 2;
+  const std::size_t frames = interleaved.size() / static_cast<std::size_t>(channels);
   for (std::size_t at = 0; at < frames; at += blockFrames) {
     const int n = static_cast<int>(std::min<std::size_t>(blockFrames, frames - at));
     float** buf = vorbis_analysis_buffer(&vd, n);
     for (int i = 0; i < n; ++i) {
-      buf[0][i] = std::clamp(stereo[(at + i) * 2], -1.0f, 1.0f);
-      buf[1][i] = std::clamp(stereo[(at + i) * 2 + 1], -1.0f, 1.0f);
+      for (int c = 0; c < channels; ++c) {
+        buf[c][i] = std::clamp(interleaved[(at + i) * channels + c], -1.0f, 1.0f);
+      }
     }
     vorbis_analysis_wrote(&vd, n);
     drain();
