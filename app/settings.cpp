@@ -1,13 +1,16 @@
 #include "app/settings.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <toml++/toml.h>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <toml++/toml.h>
+#include <vector>
 
 #include "platform/services/address_opener.h"
-
 
 namespace hh {
 namespace {
@@ -15,10 +18,13 @@ namespace {
 bool isWebAddress(const std::string& s) {
   auto lower = s.substr(0, 8);
   for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return isOpenableAddress(s) && (lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0);
+  return isOpenableAddress(s) &&
+         (lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0);
 }
 
-bool isMailAddress(const std::string& s) { return isPlainMailAddress(s); }
+bool isMailAddress(const std::string& s) {
+  return isPlainMailAddress(s);
+}
 
 bool isAnalyticsKey(const std::string& s) {
   if (s.size() != 20) return false;
@@ -57,8 +63,8 @@ SettingsResult parseSettings(const std::string& text, const std::string& file) {
     table = toml::parse(text, file);
   } catch (const toml::parse_error& e) {
     std::ostringstream msg;
-    msg << "settings " << file << ":" << e.source().begin.line << ": not valid TOML: "
-        << e.description();
+    msg << "settings " << file << ":" << e.source().begin.line
+        << ": not valid TOML: " << e.description();
     r.error = msg.str();
     return r;
   }
@@ -95,11 +101,20 @@ SettingsResult parseSettings(const std::string& text, const std::string& file) {
 }
 
 std::string userSettingsPath() {
-  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x)
+  // A relative XDG_CONFIG_HOME is to be ignored; without HOME the account's home folder serves.
+  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && x[0] == '/')
     return std::string(x) + "/hollyhop/settings.toml";
-  if (const char* h = std::getenv("HOME"); h && *h)
-    return std::string(h) + "/.config/hollyhop/settings.toml";
-  return "";
+  std::string home;
+  if (const char* h = std::getenv("HOME"); h && *h) {
+    home = h;
+  } else {
+    std::vector<char> buf(16384);
+    passwd entry{}, *found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buf.data(), buf.size(), &found) == 0 && found &&
+        found->pw_dir && found->pw_dir[0] == '/')
+      home = found->pw_dir;
+  }
+  return home.empty() ? "" : home + "/.config/hollyhop/settings.toml";
 }
 
 SettingsResult loadSettings(const std::string& path) {

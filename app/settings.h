@@ -30,7 +30,8 @@ struct SettingsResult {
 SettingsResult parseSettings(const std::string& text, const std::string& file);
 // Reads `path`, or (when empty) the user's config file if there is one, else the defaults.
 SettingsResult loadSettings(const std::string& path);
-// $XDG_CONFIG_HOME/hollyhop/settings.toml, else ~/.config/hollyhop/settings.toml.
+// $XDG_CONFIG_HOME/hollyhop/settings.toml, else ~/.config/hollyhop/settings.toml ($HOME, else
+// the home folder of the user's account); "" when there is no home folder at all.
 std::string userSettingsPath();
 
 }  // namespace hh

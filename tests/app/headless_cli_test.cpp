@@ -1,12 +1,15 @@
 // The headless command line as outside users see it: exit statuses, standard error, the trace.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/app_process.h"
 
 namespace {
 
@@ -48,23 +51,29 @@ class HeadlessCli : public ::testing::Test {
   }
   // Runs hollyhop with these arguments and this standard input; HOME points into the test's
   // folder so that no user settings file is read.
-  Result run(const std::string& args, const std::string& input = "") {
-    auto in = write("stdin.txt", input);
-    std::string cmd = "HOME=" + dir.string() + " XDG_CONFIG_HOME= " HH_HOLLYHOP_BIN " " + args +
-                      " <" + in + " >" + (dir / "out").string() + " 2>" + (dir / "err").string();
-    int rc = std::system(cmd.c_str());
+  Result run(const std::vector<std::string>& args, const std::string& input = "") {
+    hh::test::ProcessSpec spec;
+    spec.program = HH_HOLLYHOP_BIN;
+    spec.args = args;
+    spec.set = {"HOME=" + dir.string()};
+    spec.unset = {"XDG_CONFIG_HOME"};
+    spec.stdinFile = write("stdin.txt", input);
+    spec.stdoutFile = (dir / "out").string();
+    spec.stderrFile = (dir / "err").string();
     Result r;
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.status = hh::test::finishProcess(hh::test::startProcess(spec), 300);
     r.out = read(dir / "out");
     r.err = read(dir / "err");
     return r;
   }
-  static int lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+  static int lines(const std::string& s) {
+    return static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+  }
   fs::path dir;
 };
 
 TEST_F(HeadlessCli, ScriptFromStdinTracesTheTap) {
-  auto r = run("--headless --script - --trace -", "wait 1\ntapxy 10 10\nquit\n");
+  auto r = run({"--headless", "--script", "-", "--trace", "-"}, "wait 1\ntapxy 10 10\nquit\n");
   ASSERT_EQ(r.status, 0) << r.err;
   auto events = r.trace();
   auto tap = std::find_if(events.begin(), events.end(), [](auto& e) { return e["ev"] == "tap"; });
@@ -78,7 +87,8 @@ TEST_F(HeadlessCli, ScriptFromStdinTracesTheTap) {
 }
 
 TEST_F(HeadlessCli, TappingANameNothingHasFailsTheStep) {
-  auto r = run("--headless --script - --trace -", "wait 0.5\ntap noSuchButton\nwait 5\n");
+  auto r =
+      run({"--headless", "--script", "-", "--trace", "-"}, "wait 0.5\ntap noSuchButton\nwait 5\n");
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(lines(r.err), 1) << r.err;
   EXPECT_NE(r.err.find("noSuchButton"), std::string::npos);
@@ -91,7 +101,8 @@ TEST_F(HeadlessCli, TappingANameNothingHasFailsTheStep) {
 }
 
 TEST_F(HeadlessCli, WaitforTimeoutIsAFailedStep) {
-  auto r = run("--headless --script - --trace -", "waitfor ev=screen name=nowhere timeout=2\n");
+  auto r = run({"--headless", "--script", "-", "--trace", "-"},
+               "waitfor ev=screen name=nowhere timeout=2\n");
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(lines(r.err), 1);
   auto events = r.trace();
@@ -102,7 +113,7 @@ TEST_F(HeadlessCli, WaitforTimeoutIsAFailedStep) {
 
 TEST_F(HeadlessCli, MalformedSettingsExitTwoNamingTheKey) {
   auto s = write("bad.toml", "support_email = \"not an address\"\n");
-  auto r = run("--headless --settings " + s + " --script - ", "quit\n");
+  auto r = run({"--headless", "--settings", s, "--script", "-"}, "quit\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(lines(r.err), 1);
   EXPECT_NE(r.err.find("support_email"), std::string::npos) << r.err;
@@ -111,26 +122,28 @@ TEST_F(HeadlessCli, MalformedSettingsExitTwoNamingTheKey) {
 
 TEST_F(HeadlessCli, BadArgumentsAndScriptsExitTwo) {
   struct Case {
-    std::string args, input, mentions;
+    std::vector<std::string> args;
+    std::string input, mentions;
   };
   const std::vector<Case> cases = {
-      {"--headless --size huge", "", "--size"},
-      {"--headless --script -", "jump 3\n", "jump"},
-      {"--headless --script -", "wait soon\n", ":1:"},
-      {"--headless --script /nonexistent/s.txt", "", "/nonexistent/s.txt"},
-      {"--headless --trace /nonexistent/dir/t.jsonl --script -", "quit\n", "t.jsonl"},
+      {{"--headless", "--size", "huge"}, "", "--size"},
+      {{"--headless", "--script", "-"}, "jump 3\n", "jump"},
+      {{"--headless", "--script", "-"}, "wait soon\n", ":1:"},
+      {{"--headless", "--script", "/nonexistent/s.txt"}, "", "/nonexistent/s.txt"},
+      {{"--headless", "--trace", "/nonexistent/dir/t.jsonl", "--script", "-"}, "quit\n", "t.jsonl"},
   };
   for (const auto& c : cases) {
     auto r = run(c.args, c.input);
-    EXPECT_EQ(r.status, 2) << c.args;
-    EXPECT_EQ(lines(r.err), 1) << c.args << ": " << r.err;
+    EXPECT_EQ(r.status, 2) << c.args[1];
+    EXPECT_EQ(lines(r.err), 1) << c.args[1] << ": " << r.err;
     EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
   }
 }
 
 TEST_F(HeadlessCli, ScreenshotWritesAPng) {
   auto png = (dir / "shot.png").string();
-  auto r = run("--headless --size 320x200 --script -", "wait 0.1\nscreenshot " + png + "\n");
+  auto r = run({"--headless", "--size", "320x200", "--script", "-"},
+               "wait 0.1\nscreenshot " + png + "\n");
   ASSERT_EQ(r.status, 0) << r.err;
   std::string bytes = read(png);
   ASSERT_GE(bytes.size(), 8u);
@@ -138,10 +151,10 @@ TEST_F(HeadlessCli, ScreenshotWritesAPng) {
 }
 
 TEST_F(HeadlessCli, VersionAndHelp) {
-  auto v = run("--version");
+  auto v = run({"--version"});
   EXPECT_EQ(v.status, 0);
   EXPECT_EQ(v.out.rfind("hollyhop ", 0), 0u);
-  auto h = run("--help");
+  auto h = run({"--help"});
   EXPECT_EQ(h.status, 0);
   EXPECT_NE(h.out.find("--headless"), std::string::npos);
 }

@@ -1,6 +1,12 @@
 #include "app/settings.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace hh {
 namespace {
@@ -68,6 +74,48 @@ TEST(Settings, MalformedTomlNamesFileAndLine) {
 TEST(Settings, MissingExplicitFileIsAnError) {
   auto r = loadSettings("/nonexistent/hollyhop.toml");
   EXPECT_NE(r.error.find("/nonexistent/hollyhop.toml"), std::string::npos);
+}
+
+// Where the user's file is looked for, as the environment says; without HOME the account's own
+// home folder serves, so a service started with an empty environment still finds its settings.
+TEST(Settings, UserFileFollowsTheEnvironment) {
+  struct Saved {
+    std::string name;
+    std::optional<std::string> value;
+    explicit Saved(std::string n) : name(std::move(n)) {
+      if (const char* v = std::getenv(name.c_str())) value = v;
+    }
+    ~Saved() {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  } home("HOME"), xdg("XDG_CONFIG_HOME");
+  const passwd* account = getpwuid(getuid());
+  ASSERT_NE(account, nullptr);
+  const std::string accountHome = account->pw_dir;
+
+  struct Case {
+    const char* home;  // nullptr: unset
+    const char* xdg;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"/home/ann", "/etc/xdg-ann", "/etc/xdg-ann/hollyhop/settings.toml"},
+      {"/home/ann", nullptr, "/home/ann/.config/hollyhop/settings.toml"},
+      {"/home/ann", "relative/dir", "/home/ann/.config/hollyhop/settings.toml"},
+      {"/home/My Name/Ünïcode", "", "/home/My Name/Ünïcode/.config/hollyhop/settings.toml"},
+      {nullptr, nullptr, accountHome + "/.config/hollyhop/settings.toml"},
+      {"", nullptr, accountHome + "/.config/hollyhop/settings.toml"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.home ? c.home : "(unset)") + " " + (c.xdg ? c.xdg : "(unset)"));
+    c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+    c.xdg ? setenv("XDG_CONFIG_HOME", c.xdg, 1) : unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(userSettingsPath(), c.expected);
+  }
 }
 
 }  // namespace

@@ -49,10 +49,11 @@ class Espeak {
   bool selectVoice(const std::string& voice, std::string& error);
 
   int sampleRate_ = 0;
-  std::string voice_;
+  std::string voice_;  // the voice selected: our voice file's path, else espeak-ng's name
 };
 
-// The folder of our own espeak-ng voice files.
+// The folder of our own espeak-ng voice files: $HH_SOUNDGEN_VOICES when set, else
+// tools/soundgen/voices in the source tree. Any path will do: long, with spaces or non-ASCII.
 std::string voicesDir();
 
 }  // namespace hh

@@ -1,10 +1,8 @@
 // The on-screen app as a user starts it: with no display it says so and points to --headless;
 // with SDL's dummy video driver a window opens and the app runs until asked to quit, with or
 // without an audio device.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/app_process.h"
 
 namespace {
 
@@ -65,53 +63,25 @@ class ScreenRun : public ::testing::Test {
   // standard error goes to a file, HOME into the test's folder so no user settings are read.
   void start(const std::vector<std::string>& args, const std::vector<std::string>& set,
              const std::vector<std::string>& unset) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-      std::string kv = *e;
-      std::string name = kv.substr(0, kv.find('='));
-      bool drop = name == "HOME" || name == "XDG_CONFIG_HOME";
-      for (const auto& u : unset) drop = drop || name == u;
-      for (const auto& s : set) drop = drop || name == s.substr(0, s.find('='));
-      if (!drop) env.push_back(kv);
-    }
-    env.push_back("HOME=" + dir.string());
-    env.insert(env.end(), set.begin(), set.end());
-    std::vector<std::string> argv{HH_HOLLYHOP_BIN};
-    argv.insert(argv.end(), args.begin(), args.end());
-
-    auto pointers = [](std::vector<std::string>& v) {
-      std::vector<char*> p;
-      for (auto& s : v) p.push_back(s.data());
-      p.push_back(nullptr);
-      return p;
-    };
-    auto cargv = pointers(argv);
-    auto cenv = pointers(env);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, (dir / "out").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, (dir / "err").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int rc = posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ASSERT_EQ(rc, 0) << "cannot start " << cargv[0];
+    hh::test::ProcessSpec spec;
+    spec.program = HH_HOLLYHOP_BIN;
+    spec.args = args;
+    spec.set = {"HOME=" + dir.string()};
+    spec.set.insert(spec.set.end(), set.begin(), set.end());
+    spec.unset = unset;
+    spec.unset.push_back("XDG_CONFIG_HOME");
+    spec.stdoutFile = (dir / "out").string();
+    spec.stderrFile = (dir / "err").string();
+    pid = hh::test::startProcess(spec);
+    ASSERT_GT(pid, 0);
   }
 
   // Waits (bounded) for the process to end; its exit status, or -1 when it did not exit by
   // itself.
   int finish() {
-    int status = 0;
-    for (int i = 0; i < 3000; ++i) {
-      if (::waitpid(pid, &status, WNOHANG) == pid) {
-        pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ADD_FAILURE() << "hollyhop did not end";
-    return -1;  // TearDown kills it
+    const int status = hh::test::finishProcess(pid, 30);
+    pid = -1;
+    return status;
   }
 
   // Waits (bounded) until the app can take a quit request, then sends it.
