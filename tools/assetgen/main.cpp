@@ -4,17 +4,19 @@
 //                                                       DIR/library.hhp and DIR/<movie>.hhm, with
 //                                                       the rendered sound files LIST names
 //   assetgen --sheets DIR [--assets DIR] [--font FILE]  contact sheets (PNG) of every symbol
+//                                                       and of the verb library at work
 //   assetgen --sheets DIR --closeup NAME [--frames 1,15,27]
 //                                                       one symbol (library or scene movie) drawn
 //                                                       large, at the frames given
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tools/assetgen/generate.h"
 #include "tools/assetgen/kit/error.h"
+#include "tools/assetgen/movies/verb_samples.h"
 #include "tools/assetgen/sheets/contact_sheet.h"
 #include "tools/assetgen/sounds.h"
 
@@ -49,7 +51,8 @@ bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 
 int main(int argc, char** argv) {
   std::vector<int> frames;
-  std::string out, sheets, closeup, sounds, assets = HH_ASSETS_SOURCE_DIR, font = hh::kDefaultFontPath;
+  std::string out, sheets, closeup, sounds, assets = HH_ASSETS_SOURCE_DIR,
+                                            font = hh::kDefaultFontPath;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (i + 1 >= argc) return usage();
@@ -96,8 +99,13 @@ int main(int argc, char** argv) {
     }
     if (!sheets.empty()) {
       std::filesystem::create_directories(sheets);
-      auto files =
-          closeup.empty() ? hh::writeSheets(pb, sheets) : hh::writeCloseup(pb, sheets, closeup, frames);
+      std::vector<hh::SheetRow> verbs;
+      // The verbs at work, on a movie of their own that no pack is written from.
+      for (const auto& sample : hh::movies::addVerbSamples(pb)) {
+        verbs.push_back({sample.clip, sample.call, sample.frames});
+      }
+      auto files = closeup.empty() ? hh::writeSheets(pb, sheets, verbs)
+                                   : hh::writeCloseup(pb, sheets, closeup, frames);
       for (const std::string& file : files) {
         std::printf("%s\n", file.c_str());
       }

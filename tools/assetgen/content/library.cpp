@@ -1,5 +1,8 @@
 #include "tools/assetgen/content/library.h"
 
+#include "tools/assetgen/content/voices.h"
+#include "tools/assetgen/kit/verb_pictures.h"
+
 namespace hh::content {
 
 void buildLibrary(kit::PackBuilder& pb, const Sources& src) {
@@ -54,6 +57,9 @@ void buildLibrary(kit::PackBuilder& pb, const Sources& src) {
   addFire(pb, src);
   addBalloons(pb, src);
   addSpaceship(pb, src);
+  // What the scene movies' verbs draw with: their small pictures and the characters' voices.
+  kit::addVerbPictures(pb, src.palette);
+  addVoices(pb, src);
 }
 
 }  // namespace hh::content

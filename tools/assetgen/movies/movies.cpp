@@ -1,6 +1,6 @@
 #include "tools/assetgen/movies/movies.h"
 
-#include "tools/assetgen/movies/merry_movie.h"
+#include "tools/assetgen/movies/merry_christmas/movie.h"
 
 namespace hh::movies {
 

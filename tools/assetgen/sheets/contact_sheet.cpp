@@ -112,24 +112,21 @@ class Sheets {
     if (n > 0) flush(page, stem, pageNo);
   }
 
-  void clips(const std::vector<std::string>& names) {
-    constexpr int kFrames = 5, kCell = 270, kHead = 240;
+  // One row a clip: its name and note, then the clip at each of its frames, at one scale.
+  void rows(const std::string& stem, const std::vector<SheetRow>& rows) {
+    constexpr int kCell = 270, kHead = 240;
     Page page;
     int pageNo = 1;
-    for (const std::string& name : names) {
+    for (const SheetRow& row : rows) {
       if (page.height + kCell > kMaxHeight) {
-        flush(page, "clips", pageNo++);
+        flush(page, stem, pageNo++);
         page = Page{};
       }
       double y = page.height;
       page.height += kCell;
-      auto clip = space_.createClip(name);
-      int total = clip->totalFrames();
+      auto clip = space_.createClip(row.clip);
       std::vector<int> frames;
-      for (int i = 0; i < kFrames; ++i) {
-        int f = 1 + int(std::lround(double(total - 1) * i / (kFrames - 1)));
-        if (frames.empty() || f != frames.back()) frames.push_back(f);
-      }
+      for (int f : row.frames) frames.push_back(std::clamp(f, 1, clip->totalFrames()));
       // One scale for the whole row, so the motion shows.
       Rect all;
       for (int f : frames) {
@@ -137,19 +134,35 @@ class Sheets {
         all = all.united(clip->localBounds());
       }
       double bw = kCell - 36, bh = kCell - 36 - kLabel, s = fitScale(all, bw, bh);
-      label(*page.root, name, 16, y + 20, 20);
-      label(*page.root, std::to_string(total) + " frames", 16, y + 48, 15);
+      label(*page.root, row.clip, 16, y + 20, 20);
+      label(*page.root, row.note, 16, y + 48, 15);
       for (std::size_t i = 0; i < frames.size(); ++i) {
         double x = kHead + i * kCell;
         card(*page.root, x + 6, y + 6, kCell - 12, kCell - 12);
-        auto c = space_.createClip(name);
+        auto c = space_.createClip(row.clip);
         c->gotoAndStop(frames[i]);
         fitInto(*page.root, c, all, s, x + 18, y + 14, bw, bh);
         label(*page.root, "frame " + std::to_string(frames[i]), x + 14, y + kCell - 12 - kLabel,
               15);
       }
     }
-    if (!names.empty()) flush(page, "clips", pageNo);
+    if (!rows.empty()) flush(page, stem, pageNo);
+  }
+
+  // Every clip: five frames from its first to its last.
+  void clips(const std::vector<std::string>& names) {
+    constexpr int kFrames = 5;
+    std::vector<SheetRow> all;
+    for (const std::string& name : names) {
+      int total = space_.createClip(name)->totalFrames();
+      SheetRow row{name, std::to_string(total) + " frames", {}};
+      for (int i = 0; i < kFrames; ++i) {
+        int f = 1 + int(std::lround(double(total - 1) * i / (kFrames - 1)));
+        if (row.frames.empty() || f != row.frames.back()) row.frames.push_back(f);
+      }
+      all.push_back(row);
+    }
+    rows("clips", all);
   }
 
   // Every standing clip side by side at two heights, on a night scene with snow.
@@ -259,7 +272,8 @@ std::vector<std::string> writeCloseup(const kit::PackBuilder& pb, const std::str
   return sheets.written;
 }
 
-std::vector<std::string> writeSheets(const kit::PackBuilder& pb, const std::string& dir) {
+std::vector<std::string> writeSheets(const kit::PackBuilder& pb, const std::string& dir,
+                                     const std::vector<SheetRow>& verbs) {
   std::vector<std::string> pictures, parts, clips, standing;
   for (const SymbolDef& s : pb.pack().symbols) {
     kit::Origin o = pb.origin(s.name);
@@ -284,6 +298,7 @@ std::vector<std::string> writeSheets(const kit::PackBuilder& pb, const std::stri
   sheets.grid("parts", parts, 200);
   sheets.clips(clips);
   sheets.lineup(standing);
+  sheets.rows("verbs", verbs);
   return sheets.written;
 }
 

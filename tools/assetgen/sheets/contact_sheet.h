@@ -3,6 +3,7 @@
 //   parts-N.png     the character parts, with their joint marked
 //   clips-N.png     every clip, one row each: frames sampled from its first to its last
 //   lineup.png      every standing clip at 80 and 160 px tall on a night scene: readability
+//   verbs-N.png     the rows asked for: the verb library at work, each at its moments
 #pragma once
 
 #include <string>
@@ -12,8 +13,17 @@
 
 namespace hh {
 
-// Writes the sheets into `dir`; returns the paths written. Throws kit::Error on failure.
-std::vector<std::string> writeSheets(const kit::PackBuilder& pb, const std::string& dir);
+// A row of a sheet: a clip (of the library or a scene movie), a note under its name and the
+// frames to draw it at.
+struct SheetRow {
+  std::string clip, note;
+  std::vector<int> frames;
+};
+
+// Writes the sheets into `dir`, `verbs` on the verbs pages; returns the paths written. Throws
+// kit::Error on failure.
+std::vector<std::string> writeSheets(const kit::PackBuilder& pb, const std::string& dir,
+                                     const std::vector<SheetRow>& verbs = {});
 
 // One symbol of the library or of a scene movie drawn large (a few frames of a clip, or the
 // frames given): closeup-<name>.png.

@@ -1,0 +1,63 @@
+#include "tools/assetgen/kit/figure.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/assetgen/kit/error.h"
+
+namespace hh::kit {
+
+std::vector<Part> partsOf(const PackBuilder& pb, const std::string& clip) {
+  const SymbolDef* def = pb.find(clip);
+  if (!def || def->kind != SymbolDef::Kind::clip) throw Error("partsOf: no clip " + clip);
+  std::vector<Part> out;
+  for (const LayerDef& layer : def->clip.layers) {
+    if (layer.spans.empty()) continue;
+    const SpanDef& span = layer.spans.front();
+    out.push_back({span.name, span.symbol, span.keys.empty() ? Placement{} : span.keys.front().at});
+  }
+  return out;
+}
+
+std::vector<Part> partsOf(const Rig& rig) {
+  std::vector<Part> out;
+  for (const RigPart& part : rig.parts())
+    out.push_back({part.name, part.symbol, rig.rest(part.name)});
+  return out;
+}
+
+Part propLike(const std::vector<Part>& parts, const std::string& like, const std::string& name,
+              const std::string& symbol) {
+  for (const Part& p : parts) {
+    if (p.name == like) return Part{name, symbol, p.rest};
+  }
+  throw Error("propLike: no part " + like);
+}
+
+ClipBuilder rigFrom(const std::vector<Part>& parts, int frames) {
+  ClipBuilder out(frames);
+  for (const Part& p : parts) out.part(p.symbol, p.name, p.rest);
+  return out;
+}
+
+motion::Offset both(const motion::Offset& a, const motion::Offset& b) {
+  return motion::Offset{a.dx + b.dx, a.dy + b.dy, a.sx * b.sx, a.sy * b.sy, a.rot + b.rot};
+}
+
+motion::Offset turnedAbout(Point joint, Point pivot, double degrees) {
+  double r = degrees * M_PI / 180, cs = std::cos(r), sn = std::sin(r);
+  double x = joint.x - pivot.x, y = joint.y - pivot.y;
+  // Clockwise on screen (y down), as the Placement's rotation turns.
+  Point to{pivot.x + x * cs - y * sn, pivot.y + x * sn + y * cs};
+  return motion::Offset{to.x - joint.x, to.y - joint.y, 1, 1, degrees};
+}
+
+double turnToMeet(Point joint, Point hand, double meetX) {
+  double vx = hand.x - joint.x, vy = hand.y - joint.y;
+  double len = std::hypot(vx, vy);
+  double dx = std::clamp(meetX - joint.x, -len, len);
+  double dy = std::sqrt(std::max(0.0, len * len - dx * dx)) * (vy < 0 ? -1 : 1);
+  return (std::atan2(dy, dx) - std::atan2(vy, vx)) * 180 / M_PI;
+}
+
+}  // namespace hh::kit

@@ -1,0 +1,74 @@
+#include "tools/assetgen/movies/scene_kit/scene_parts.h"
+
+#include "tools/assetgen/kit/error.h"
+#include "tools/assetgen/kit/motion.h"
+#include "tools/assetgen/kit/pen.h"
+
+namespace hh::movies {
+namespace {
+
+constexpr int kArrowFrames = 96;  // four seconds at 24 fps, then the player hides it
+
+// A chunky gold arrow pointing down, its tip at the origin.
+ShapeData arrowShape(const kit::Palette& pal) {
+  kit::Pen p(pal);
+  p.linear(pal.goldLight, pal.gold, {0, -130}, {0, 0});
+  p.roundPolygon({{-20, -130}, {20, -130}, {20, -60}, {46, -60}, {0, 0}, {-46, -60}, {-20, -60}},
+                 8);
+  p.noOutline().fill(kit::withAlpha(pal.glint, 0.6)).roundRect(-12, -122, 8, 52, 4);
+  return p.shape();
+}
+
+ShapeData markerShape(const kit::Palette& pal) {
+  kit::Pen p(pal);
+  p.fill(pal.holly).circle(0, 0, 8);
+  return p.shape();
+}
+
+}  // namespace
+
+void addSceneCommons(kit::PackBuilder& movie, const kit::Palette& pal) {
+  movie.shape("scene_arrow_shape", arrowShape(pal), kit::Origin::joint);
+  kit::ClipBuilder arrow(kArrowFrames);
+  arrow.part("scene_arrow_shape", "arrow").motion(kit::motion::bounce(22, 6), 1, kArrowFrames - 6);
+  movie.clip("scene_arrow", arrow, kit::Origin::joint);
+  movie.shape("scene_marker", markerShape(pal), kit::Origin::centre);
+}
+
+kit::SpanRef arrowHint(kit::ClipBuilder& scene, const SceneSpace& s, const std::string& name,
+                       double x, double y, double angle) {
+  Placement at = s.place(x, y);
+  at.rotation = angle;
+  return scene.part("scene_arrow", name, at);
+}
+
+void marker(kit::ClipBuilder& scene, const SceneSpace& s, const std::string& name, double x,
+            double y) {
+  markerAt(scene, name, s.at(x, y));
+}
+
+void markerAt(kit::ClipBuilder& clip, const std::string& name, Point at) {
+  Placement pl;
+  pl.x = at.x;
+  pl.y = at.y;
+  pl.visible = false;
+  clip.part("scene_marker", name, pl);
+}
+
+kit::SpanRef hotspot(kit::PackBuilder& movie, kit::ClipBuilder& scene, const std::string& instance,
+                     const kit::ClipBuilder& anim, const Placement& at, bool visible) {
+  const std::string symbol = "hotspot_" + instance;
+  movie.clip(symbol, anim, kit::Origin::joint);
+  Placement pl = at;
+  pl.visible = visible;
+  return scene.part(symbol, instance, pl);
+}
+
+Rect shapeBounds(const kit::PackBuilder& pb, const std::string& shape) {
+  const SymbolDef* def = pb.find(shape);
+  if (!def || def->kind != SymbolDef::Kind::shape)
+    throw kit::Error("shapeBounds: no shape " + shape);
+  return def->shapeData.bounds;
+}
+
+}  // namespace hh::movies
