@@ -191,6 +191,33 @@ TEST(Verbs, EachActsOnTheFramesItIsGiven) {
            EXPECT_GT(yOf(c, "body", f), yOf(c, "body", 12)) << f;
          }
        }},
+      {"drum: the arms come down in turn, each hitting on its beat",
+       [] {
+         Performer p = actor("teddy");
+         drum(p, {8, 16, 24}, {.angle = 40, .lift = 3});
+         return p.build().build();
+       },
+       [](const ClipDef& c) {
+         // At rest between their own beats.
+         const double l = turnOf(c, "arm_l", 13), r = turnOf(c, "arm_r", 21);
+         EXPECT_GT(turnOf(c, "arm_l", 5) - l, 30) << "lifted before its beat";
+         EXPECT_NEAR(turnOf(c, "arm_l", 8) - l, -12, 0.5) << "down on it";
+         EXPECT_LT(turnOf(c, "arm_r", 13) - r, -30);
+         EXPECT_NEAR(turnOf(c, "arm_r", 16) - r, 12, 0.5);
+         EXPECT_NEAR(turnOf(c, "arm_r", 8), r, 0.01) << "one arm at a time";
+       }},
+      {"tumble: down on the frame given, up again after",
+       [] {
+         Performer p = actor("snowman");
+         tumble(p, 10, {.angle = 80});
+         return p.build().build();
+       },
+       [](const ClipDef& c) {
+         const double rest = turnOf(c, "body", 2);
+         EXPECT_NEAR(turnOf(c, "body", 10) - rest, 80, 0.5);
+         EXPECT_LT(turnOf(c, "body", 8) - rest, 80);
+         EXPECT_NEAR(turnOf(c, "body", c.totalFrames - 1) - rest, 0, 0.5);
+       }},
       {"wave: the arm stays down before the wave and goes up in it",
        [] {
          Performer p = actor("santa");

@@ -210,6 +210,40 @@ void flap(Performer& p, int from, int to, const Flap& f) {
   if (p.has("tail")) p.move("tail", motion::swing(f.angle / 5, f.beats), from, to);
 }
 
+void drum(Performer& p, const std::vector<int>& beats, const Drum& d) {
+  checkFrames("drum", beats);
+  for (std::size_t i = 0; i < beats.size(); ++i) {
+    const int at = beats[i], from = std::max(2, at - 2 * d.lift), to = at + d.lift;
+    // Lifted high before the beat and brought down hard on it, a little past rest.
+    auto stroke = [=](double f) {
+      return f < at ? bump(f, from - 0.5, at + 0.5) : -0.3 * pulse(f, at - 0.5, at, to + 0.5);
+    };
+    turnPart(p, i % 2 ? "arm_r" : "arm_l", from, to, stroke, i % 2 ? -d.angle : d.angle);
+    if (d.bob != 0 && p.has("head")) {
+      p.move("head",
+             framed(from, to,
+                    [=](double f) {
+                      return Offset{0, d.bob * bump(f, at - 1, to), 1, 1, 0};
+                    }),
+             from, to);
+    }
+  }
+}
+
+void tumble(Performer& p, int at, const Tumble& t) {
+  const int from = at - t.fall;
+  checkFrames("tumble", {from});
+  const int up = at + t.lie, to = up + t.rise;
+  p.body(framed(from, to,
+                [=](double f) {
+                  // Falling faster and faster, a little bounce where it lands, then back up.
+                  double down = f <= at ? std::pow((f - from) / t.fall, 2) : 1 - ease(f, up, to);
+                  double bounce = f > at && f < at + 4 ? 0.06 * std::sin(M_PI * (f - at) / 4) : 0;
+                  return turn(t.angle * (down - bounce));
+                }),
+         from, to, t.pivot);
+}
+
 void nod(Performer& p, int from, int to, double angle, int times, const std::string& part) {
   checkRange("nod", from, to);
   p.move(part, motion::swing(angle, times), from, to);

@@ -1,7 +1,7 @@
-// Verbs of the body: a figure claps, waves, jumps, hops, dances, marches, gallops, flaps or
-// nods on the frames it is given. Each lays strokes on a Performer (performer.h) of a library
-// figure (figure.h names the parts they move; a part the figure lacks is left out), and leaves
-// it at rest before, between and after its actions.
+// Verbs of the body: a figure claps, waves, jumps, hops, dances, marches, gallops, flaps, drums,
+// tumbles or nods on the frames it is given. Each lays strokes on a Performer (performer.h) of a
+// library figure (figure.h names the parts they move; a part the figure lacks is left out), and
+// leaves it at rest before, between and after its actions.
 //
 // Frames are the hotspot clip's own: frame 1 is the rest the player shows, so actions start
 // on frame 2 or later, and the frame each verb is given is the moment its sound starts on: the
@@ -99,6 +99,25 @@ struct Flap {
 };
 // The wing (and the tail with it) beats over frames from..to.
 void flap(Performer& p, int from, int to, const Flap& f = {});
+
+struct Drum {
+  double angle = 40;  // how high each arm is lifted before its beat (arm_l +, arm_r −)
+  int lift = 3;       // frames of the arm's way up, twice as many, and down again after
+  double bob = 3;     // the head nods on every beat
+};
+// The arms beat in turn, left first, each coming down on its beat (a drummer, a dog at its
+// drum).
+void drum(Performer& p, const std::vector<int>& beats, const Drum& d = {});
+
+struct Tumble {
+  double angle = 80;      // how far it topples (positive: to the right), about `pivot`
+  Point pivot = {40, 0};  // where it goes over: its right foot (−40 for a fall to the left)
+  int fall = 6;           // frames to fall, down on the frame given
+  int lie = 8;            // frames lying there
+  int rise = 10;          // frames to get up again
+};
+// The figure topples over, lands on `at` (a skater's fall, a snowman knocked over) and gets up.
+void tumble(Performer& p, int at, const Tumble& t = {});
 
 // `part` nods `times` over frames from..to, `angle` each way (a hello, a sniff, a look about).
 void nod(Performer& p, int from, int to, double angle = 8, int times = 2,

@@ -59,6 +59,22 @@ std::vector<VerbSample> addVerbSamples(kit::PackBuilder& library) {
          kit::dance(p, 2, 40, {.arms = 100});
          return p;
        }},
+      {"drum",
+       "drum(teddy, {6, 12, 18, 24})",
+       {1, 6, 9, 12, 28},
+       [&] {
+         kit::Performer p = of("teddy");
+         kit::drum(p, {6, 12, 18, 24});
+         return p;
+       }},
+      {"tumble",
+       "tumble(snowman, 10)",
+       {1, 7, 10, 16, 29},
+       [&] {
+         kit::Performer p = of("snowman");
+         kit::tumble(p, 10);
+         return p;
+       }},
       {"bark",
        "bark(dog, {8, 20}, voice)",
        {1, 6, 8, 20, 27},

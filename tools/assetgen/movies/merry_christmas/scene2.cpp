@@ -54,12 +54,12 @@ kit::ClipBuilder walkerClip(kit::PackBuilder& movie, const kit::Palette& pal, co
 // The cottage: its door swings open on the trigger, the windows light up, the house cat comes
 // to the door to see who is there, and the door shuts again.
 kit::ClipBuilder cottage(int open) {
-  Performer p({{"walls", "house_dark", {}},
+  Performer p({{"body", "house_dark", {}},
                {"doorway", "mc_sc2_doorway", {}},
                {"door", "mc_sc2_door", local(sc2::kDoorL, sc2::kDoorSill)}});
-  p.overlay("mc_sc2_doorglow", "glow", "walls").overlay("cat", "cat", "walls", "doorway");
+  p.overlay("mc_sc2_doorglow", "glow", "body").overlay("cat", "cat", "body", "doorway");
   const int shut = open + 20, end = shut + 10;
-  p.swap("walls", "house_lit", open, shut + 5);
+  kit::houseLight(p, open, shut + 5, {.jump = 0, .puffs = 0});
   p.show("glow", open, shut + 5).show("cat", open + 2, shut + 2);
   const kit::Track door = {{open - 1.0, 1},    {open + 0.0, 0.55}, {open + 2.0, 0.14},
                            {open + 4.0, 0.2},  {shut + 0.0, 0.2},  {shut + 5.0, 1.02},
