@@ -128,11 +128,11 @@ TEST(Verbs, EachActsOnTheFramesItIsGiven) {
       {"clap: the arms turn in furthest exactly where the hands meet",
        [] {
          Performer p = actor("boy");
-         clap(p, {15, 27, 39, 50}, {.angle = 50});
+         clap(p, {12, 24, 36, 47}, {.angle = 50});
          return p.build().build();
        },
        [](const ClipDef& c) {
-         for (int m : {15, 27, 39, 50}) {
+         for (int m : {12, 24, 36, 47}) {
            SCOPED_TRACE(m);
            double rest = turnOf(c, "arm_r", 2);
            // Within the little squash of the body that goes with each clap.
@@ -233,16 +233,15 @@ TEST(Verbs, EachActsOnTheFramesItIsGiven) {
       {"bark: the mouth is open from each bark on, and lines burst from it",
        [] {
          Performer p = actor("dog");
-         p.overlay("verb_flake", "stand_in", "head");
-         bark(p, {14, 27}, Voice{"head", "verb_flake", {54, -8}});
+         bark(p, {12, 30}, Voice{"head", "verb_flake", {54, -8}});
          return p.build().build();
        },
        [](const ClipDef& c) {
          EXPECT_EQ(framesShowing(c, "verb_flake"),
-                   (std::vector<int>{14, 15, 16, 17, 27, 28, 29, 30}));
-         EXPECT_EQ(framesShowing(c, "woof1").front(), 14);
-         EXPECT_EQ(framesShowing(c, "woof2").front(), 27);
-         EXPECT_LT(turnOf(c, "head", 14), turnOf(c, "head", 2) - 10) << "the head is thrown up";
+                   (std::vector<int>{12, 13, 14, 15, 30, 31, 32, 33}));
+         EXPECT_EQ(framesShowing(c, "woof1").front(), 12);
+         EXPECT_EQ(framesShowing(c, "woof2").front(), 30);
+         EXPECT_LT(turnOf(c, "head", 12), turnOf(c, "head", 2) - 10) << "the head is thrown up";
        }},
       {"meow and squeak: the lines burst on the frame given",
        [] {

@@ -18,8 +18,8 @@
 // to those the tween cannot stand in for.
 //
 //   Performer dog = Performer::of(movie, "dog");   // the library dog, idle on its own clip
-//   bark(dog, {14, 27}, voice);                    // verbs_calls.h: barks on 14 and 27
-//   dog.build();                                   // the hotspot's clip, 28 frames long
+//   bark(dog, {12, 30}, voice);                    // verbs_calls.h: barks on 12 and 30
+//   dog.build();                                   // the hotspot's clip, 37 frames long
 #pragma once
 
 #include <functional>

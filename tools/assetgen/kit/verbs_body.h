@@ -9,7 +9,7 @@
 // figure's own units (y up negative), turns in degrees, clockwise on screen.
 //
 //   Performer boy = Performer::of(movie, "boy");
-//   clap(boy, {15, 27, 39, 50});                  // four claps, the mittens meeting on each
+//   clap(boy, {12, 24, 36, 48});                  // four claps, the mittens meeting on each
 //   jump(boy, 60, {.height = 70, .arms = 110});   // then a jump, the arms flung up
 #pragma once
 

@@ -5,7 +5,7 @@
 //
 //   Voice v = content::voiceOf("dog");         // content/voices.h: the library dog's mouth
 //   Performer dog = Performer::of(movie, "dog");
-//   bark(dog, {13, 25, 37, 50}, v);            // four barks, mouth open on each
+//   bark(dog, {10, 22, 34}, v);                // three barks, mouth open on each
 #pragma once
 
 #include <string>
