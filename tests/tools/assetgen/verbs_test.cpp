@@ -11,6 +11,7 @@
 
 #include "platform/display/timeline.h"
 #include "tests/tools/assetgen/generated.h"
+#include "tools/assetgen/content/voices.h"
 #include "tools/assetgen/kit/error.h"
 #include "tools/assetgen/kit/performer.h"
 #include "tools/assetgen/kit/verb_pictures.h"
@@ -366,6 +367,35 @@ TEST(Verbs, SnowPointsLieOnTheCrownsSides) {
   }
   EXPECT_EQ(left, 3);
   EXPECT_EQ(right, 4) << "the odd one out sits on top, in the middle";
+}
+
+// Every voice of the library's figures names a part the figure has and an overlay the library
+// holds, and its mouth lies on that part's picture.
+TEST(Voices, EachSpeaksFromItsFiguresMouth) {
+  const PackBuilder& pb = test::generatedPacks();
+  for (const char* who :
+       {"dog", "cat", "rat", "santa", "reindeer", "robin", "bluebird", "boy", "girl", "cow",
+        "goose", "fox", "horse", "hen", "swan", "teddy", "snowman"}) {
+    SCOPED_TRACE(who);
+    const Voice v = content::voiceOf(who);
+    std::optional<Part> part;
+    for (const Part& p : partsOf(pb, who)) {
+      if (p.name == v.part) {
+        part = p;
+      }
+    }
+    ASSERT_TRUE(part) << "no part " << v.part;
+    EXPECT_TRUE(v.open.empty() || pb.has(v.open)) << v.open;
+    const SymbolDef* shape = pb.find(part->symbol);
+    ASSERT_TRUE(shape && shape->kind == SymbolDef::Kind::shape);
+    Rect b = shape->shapeData.bounds;
+    const double margin = 16;
+    EXPECT_GE(v.mouth.x, b.x - margin);
+    EXPECT_LE(v.mouth.x, b.x + b.w + margin);
+    EXPECT_GE(v.mouth.y, b.y - margin);
+    EXPECT_LE(v.mouth.y, b.y + b.h + margin);
+  }
+  EXPECT_THROW(content::voiceOf("lamp"), Error);
 }
 
 }  // namespace

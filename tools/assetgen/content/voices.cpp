@@ -99,6 +99,15 @@ kit::Voice voiceOf(const std::string& who) {
   if (who == "santa") return {"head", "voice_santa", {50, -36}, -20, 1.1};
   if (who == "robin" || who == "bluebird") return {"body", "voice_bird", {56, -54}, -30};
   if (who == "boy" || who == "girl") return {"head", "voice_" + who, {24, -18}, -30};
+  // Those with a mouth of their own in the library, and those whose lines alone speak.
+  if (who == "cow") return {"head", "cow_head_moo", {82, 0}, -10};
+  if (who == "goose") return {"head", "goose_head_honk", {56, -44}, -20};
+  if (who == "fox") return {"head", "", {82, -12}, -20};
+  if (who == "horse") return {"head", "", {94, -30}, -20};
+  if (who == "hen") return {"head", "", {38, -17}, -20};
+  if (who == "swan") return {"neck", "", {58, -78}, -20};
+  if (who == "teddy") return {"head", "", {24, -10}, -20};
+  if (who == "snowman") return {"head", "", {32, -10}, -20};
   throw kit::Error("voiceOf: no voice for " + who);
 }
 

@@ -14,8 +14,8 @@ namespace hh::content {
 // Registers the overlays in the library.
 void addVoices(kit::PackBuilder& library, const Sources& src);
 
-// `who`: dog, cat, rat, santa, reindeer, robin, bluebird, boy or girl (the library's
-// children); throws kit::Error for any other.
+// `who`: a library figure that speaks: dog, cat, rat, santa, reindeer, robin, bluebird, boy,
+// girl, cow, goose, fox, horse, hen, swan, teddy or snowman; throws kit::Error for any other.
 kit::Voice voiceOf(const std::string& who);
 
 // A child of the library's figure in its own colours (drawChild): laughing eyes and an open

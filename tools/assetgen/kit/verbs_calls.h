@@ -33,6 +33,8 @@ void showVoice(Performer& p, const Voice& v, int from, int to);
 // under the instance name `name`.
 void lines(Performer& p, const Voice& v, const std::string& name, int at);
 
+// A bark: the head thrown up, mouth open, lines bursting, with a little spring. With other
+// numbers, any call of a raised head: a cow's moo, a goose's honk, a horse's neigh.
 struct Bark {
   double toss = 18;    // how far the head is thrown up on each bark
   double bounce = 12;  // a little spring of the whole dog with it
