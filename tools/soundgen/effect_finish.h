@@ -6,7 +6,9 @@
 
 namespace hh {
 
-constexpr double effectRmsDb = -22;       // dBFS RMS over the sounding part
+// dBFS RMS over the sounding part: a little under the recordings (-17), loud enough to be
+// heard over them when a child taps during the singing.
+constexpr double effectRmsDb = -19;
 constexpr double effectMaxSeconds = 2.0;  // unless a recipe asks for longer
 constexpr double effectFadeSeconds = 0.04;
 

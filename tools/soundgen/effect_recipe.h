@@ -10,7 +10,7 @@
 //
 // Every kind also takes "max" (seconds, default 2) and "band" ([low, high] Hz, to sound through
 // a megaphone or a telephone). A key of 0 is a rest. Voices are the files in
-// tools/soundgen/voices ("bright", "deep", "gruff", "singer"). The parts of a mix are recipes
+// tools/soundgen/voices ("bright", "deep", "gruff"). The parts of a mix are recipes
 // of the other kinds, each brought to one loudness, then started "at" seconds in and turned
 // "gain" dB up or down.
 #pragma once

@@ -45,6 +45,32 @@ void scaleBy(std::vector<float>& x, float gain) {
   for (float& v : x) v *= gain;
 }
 
+void limitPeaks(std::vector<float>& x, int channels, int rate, double ceiling) {
+  const std::size_t frames = x.size() / static_cast<std::size_t>(channels);
+  // The gain each frame needs, and where the next frame that needs one is.
+  std::vector<double> need(frames, 1.0);
+  std::vector<std::size_t> next(frames + 1, frames);
+  for (std::size_t f = frames; f-- > 0;) {
+    double peak = 0;
+    for (int c = 0; c < channels; ++c) peak = std::max<double>(peak, std::abs(x[f * channels + c]));
+    if (peak > ceiling) need[f] = ceiling / peak;
+    next[f] = need[f] < 1 ? f : next[f + 1];
+  }
+  if (next[0] == frames) return;
+  const std::size_t ahead = std::max<std::size_t>(1, static_cast<std::size_t>(rate) * 3 / 2000);
+  const double release = 1 - std::exp(-1.0 / (0.05 * rate));
+  double gain = 1;
+  for (std::size_t f = 0; f < frames; ++f) {
+    // The lowest of the straight glides down to each coming peak's gain.
+    double target = 1;
+    for (std::size_t k = next[f]; k < frames && k <= f + ahead; k = next[k + 1]) {
+      target = std::min(target, need[k] + (1 - need[k]) * static_cast<double>(k - f) / ahead);
+    }
+    gain = std::min(target, gain + (1 - gain) * release);
+    for (int c = 0; c < channels; ++c) x[f * channels + c] *= static_cast<float>(gain);
+  }
+}
+
 void addScaled(std::vector<float>& dst, const std::vector<float>& src, float gain) {
   const std::size_t n = std::min(dst.size(), src.size());
   for (std::size_t i = 0; i < n; ++i) dst[i] += gain * src[i];

@@ -16,6 +16,10 @@ double peakLevel(const std::vector<float>& x);
 double activeRms(const std::vector<float>& x, int channels, int rate, double rangeDb = 30);
 
 void scaleBy(std::vector<float>& x, float gain);
+// Holds interleaved audio's peaks at or under `ceiling` without clipping them: the gain glides
+// down over the 1.5 ms before a peak and back up over about 50 ms after it. Audio that stays
+// under the ceiling is left as it is.
+void limitPeaks(std::vector<float>& x, int channels, int rate, double ceiling);
 // dst += gain * src, over the shorter of the two.
 void addScaled(std::vector<float>& dst, const std::vector<float>& src, float gain);
 // Interleaved stereo from mono, centred.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <numbers>
 
+#include "tools/soundgen/animal_calls.h"
 #include "tools/soundgen/dsp.h"
 #include "tools/soundgen/score.h"
 
@@ -13,11 +13,6 @@ namespace hh {
 namespace {
 
 constexpr double twoPi = 2 * std::numbers::pi;
-
-struct Shape {
-  double duration, from, to;
-  std::function<void(const NoiseRecipe&, std::vector<float>&)> make;
-};
 
 double orDefault(double v, double d) {
   return v > 0 ? v : d;
@@ -275,21 +270,44 @@ void warble(const NoiseRecipe& r, std::vector<float>& out) {
   }
 }
 
-const std::map<std::string, Shape>& shapes() {
-  static const std::map<std::string, Shape> table = {
-      {"whoosh", {0.6, 300, 3000, whoosh}},
-      {"splash", {0.8, 600, 1400, splash}},
-      {"poof", {0.45, 2500, 250, poof}},
-      {"pop", {0.15, 900, 250, pop}},
-      {"rustle", {0.9, 2000, 9000, rustle}},
-      {"chuff", {1.2, 700, 2500, chuff}},
-      {"steam_whistle", {1.2, 520, 0, steamWhistle}},
-      {"drone", {1.8, 95, 112, drone}},
-      {"boing", {0.7, 180, 420, boing}},
-      {"crackle", {1.2, 300, 2500, crackle}},
-      {"bubbles", {0.8, 400, 1200, bubbles}},
-      {"warble", {1.0, 700, 1100, warble}},
-  };
+// A balloon bursting: a sharp crack of bright noise, the rubber's slap, a short ring of air.
+void burst(const NoiseRecipe& r, std::vector<float>& out) {
+  const std::size_t n = out.size() / 2;
+  NoiseSource noise(r.seed);
+  Biquad bright, air;
+  bright.highpass(r.from, 0.7, renderRate);
+  double phase = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / renderRate;
+    if (i % 32 == 0) air.lowpass(r.to * std::exp(-t / 0.05) + 400, 0.8, renderRate);
+    const double crack = bright.process(noise.white()) * std::exp(-t / 0.006);
+    const double tail = air.process(noise.white()) * 0.5 * std::exp(-t / 0.05);
+    phase += twoPi * 130 / renderRate;
+    const double slap = 0.6 * std::sin(phase) * std::exp(-t / 0.012);
+    putMono(out, i, std::min(1.0, t / 0.0003) * (1.6 * crack + tail + slap));
+  }
+}
+
+const std::map<std::string, NoiseShape>& shapes() {
+  static const std::map<std::string, NoiseShape> table = [] {
+    std::map<std::string, NoiseShape> t = {
+        {"whoosh", {0.6, 300, 3000, whoosh}},
+        {"splash", {0.8, 600, 1400, splash}},
+        {"poof", {0.45, 2500, 250, poof}},
+        {"pop", {0.15, 900, 250, pop}},
+        {"rustle", {0.9, 2000, 9000, rustle}},
+        {"chuff", {1.2, 700, 2500, chuff}},
+        {"steam_whistle", {1.2, 520, 0, steamWhistle}},
+        {"drone", {1.8, 95, 112, drone}},
+        {"boing", {0.7, 180, 420, boing}},
+        {"crackle", {1.2, 300, 2500, crackle}},
+        {"bubbles", {0.8, 400, 1200, bubbles}},
+        {"warble", {1.0, 700, 1100, warble}},
+        {"burst", {0.35, 1500, 9000, burst}},
+    };
+    t.insert(animalShapes().begin(), animalShapes().end());
+    return t;
+  }();
   return table;
 }
 

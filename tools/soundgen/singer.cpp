@@ -3,23 +3,32 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <map>
-#include <utility>
+#include <numbers>
 
+#include "tools/soundgen/flite_voice.h"
+#include "tools/soundgen/levels.h"
 #include "tools/soundgen/pitch_track.h"
 #include "tools/soundgen/resample.h"
 #include "tools/soundgen/score.h"
-#include "tools/soundgen/syllable_cut.h"
-#include "tools/soundgen/wsola.h"
 
 namespace hh {
 namespace {
 
-constexpr double lineLead = 0.015;  // s: how far a line's first consonant may come early
-constexpr double innerLead = 0.05;  // s: the same inside a line, so vowels land on the beat
-constexpr double breath = 0.012;    // s: kept free before the next word or the cue's end
-constexpr double joint = 0.002;     // s: between the syllables of one word
-constexpr double minVowel = 0.04;   // s: below this the whole syllable is compressed
+constexpr double lineLead = 0.015;      // s: how far a line's first consonant may come early
+constexpr double innerLead = 0.06;      // s: the same inside a line, so vowels land on the beat
+constexpr double lineVowelBy = 0.025;   // s after its note: a line's first vowel, heard on cue
+constexpr double codaMax = 0.08;        // s: closing consonants, without a speaker's lengthening
+constexpr double breath = 0.012;        // s: kept free before a rest or the cue's end
+constexpr double releaseMax = 0.09;     // s: a line's last note lets go this early, a breath
+constexpr double minVowel = 0.04;       // s: below this the whole syllable is compressed
+constexpr double glideSeconds = 0.035;  // s: the slide into a note sung straight after another
+constexpr double vibratoRate = 5.5;     // Hz
+constexpr double vibratoDepth = 0.25;   // semitones either side, on notes held long enough
+constexpr double vibratoFrom = 0.2;     // s into the note, then swelling over
+constexpr double vibratoSwell = 0.25;   // s
+constexpr double vibratoMinNote = 0.4;  // s
+constexpr double consonantLiftDb = 4;
+constexpr double fadeIn = 0.002, fadeOut = 0.008;  // s at the edges of the sung stretches
 
 bool hasLetters(const std::string& s) {
   return std::any_of(s.begin(), s.end(), [](char c) {
@@ -27,115 +36,227 @@ bool hasLetters(const std::string& s) {
   });
 }
 
-// One syllable to sing: which word, which of its syllables, and from where in it.
-struct SyllableJob {
-  std::string word;
-  std::string own;  // the syllable alone, for words espeak-ng splits differently
-  std::size_t index = 0, count = 1;
-  bool vowelOnly = false;  // a melisma: the previous syllable's vowel carried to a new note
+// A word of the line: its text for the voice and the notes that start its syllables. A note
+// without letters carries the syllable before it on (a melisma).
+struct SongWord {
+  std::string text;
+  std::vector<std::size_t> syllableNotes;
 };
 
-std::vector<SyllableJob> syllableJobs(const SungLine& line) {
-  std::vector<SyllableJob> jobs(line.notes.size());
-  std::size_t wordStart = 0;
+std::vector<SongWord> songWords(const SungLine& line) {
+  std::vector<SongWord> words;
+  bool joining = false;
   for (std::size_t i = 0; i < line.notes.size(); ++i) {
     const std::string& t = line.notes[i].syllable;
-    if (!hasLetters(t) && i > 0) {
-      jobs[i] = jobs[i - 1];
-      jobs[i].vowelOnly = true;
-      wordStart = i + 1;
-      continue;
-    }
-    const bool joins = !t.empty() && t.back() == '-' && i + 1 < line.notes.size() &&
-                       hasLetters(line.notes[i + 1].syllable);
-    if (joins) continue;
-    std::string word;
-    for (std::size_t k = wordStart; k <= i; ++k) word += spokenText(line.notes[k].syllable);
-    for (std::size_t k = wordStart; k <= i; ++k) {
-      jobs[k] = {word, spokenText(line.notes[k].syllable), k - wordStart, i - wordStart + 1, false};
-    }
-    wordStart = i + 1;
+    if (!hasLetters(t)) continue;
+    if (!joining) words.emplace_back();
+    SongWord& w = words.back();
+    // "a-laying", "a-leaping": the voice says the two words, not one made-up word.
+    w.text += spokenText(t);
+    if (w.syllableNotes.empty() && t == "a-") w.text += '-';
+    w.syllableNotes.push_back(i);
+    joining = t.back() == '-';
   }
-  return jobs;
+  return words;
 }
 
-class SyllableSource {
- public:
-  explicit SyllableSource(const PitchCalibration& calibration) : calibration_(calibration) {}
-
-  // The syllable's samples (22050 Hz) with its onset length and vowel span inside them.
-  bool get(const SyllableJob& job, int pitchValue, std::vector<float>& samples, SyllableCut& cut,
-           std::string& error) {
-    const Speech* speech = nullptr;
-    std::vector<SyllableCut> cuts;
-    if (!speak(job.word, pitchValue, speech, error)) return false;
-    std::size_t index = job.index;
-    if (!cutSyllables(*speech, job.count, cuts)) {
-      // espeak-ng speaks fewer vowels than the song writes syllables: sing this one alone.
-      if (!speak(job.own, pitchValue, speech, error)) return false;
-      if (!cutSyllables(*speech, 1, cuts)) {
-        error = "espeak-ng speaks no vowel in \"" + job.own + "\"";
-        return false;
-      }
-      index = 0;
-    }
-    const SyllableCut& c = cuts[index];
-    const std::size_t from = job.vowelOnly ? c.vowelBegin : c.begin;
-    samples.assign(speech->samples.begin() + static_cast<long>(from),
-                   speech->samples.begin() + static_cast<long>(c.end));
-    cut = {0, c.vowelBegin - from, c.vowelEnd - from, c.end - from};
-    return true;
-  }
-
-  int sampleRate() const { return sampleRate_; }
-
- private:
-  bool speak(const std::string& text, int pitchValue, const Speech*& out, std::string& error) {
-    auto key = std::make_pair(text, pitchValue);
-    auto it = cache_.find(key);
-    if (it == cache_.end()) {
-      Espeak* espeak = Espeak::shared(error);
-      if (!espeak) return false;
-      SpeechSettings s = calibration_.voice;
-      s.pitch = pitchValue;
-      Speech speech;
-      if (!espeak->speak(text, s, speech, error)) return false;
-      sampleRate_ = speech.sampleRate;
-      it = cache_.emplace(key, std::move(speech)).first;
-    }
-    out = &it->second;
-    return true;
-  }
-
-  const PitchCalibration& calibration_;
-  std::map<std::pair<std::string, int>, Speech> cache_;
-  int sampleRate_ = 22050;
+// One syllable to sing: the notes it is held over and the spoken phones it is made of.
+struct Unit {
+  std::size_t firstNote = 0, lastNote = 0;
+  std::size_t firstPhone = 0, endPhone = 0;     // [first, end) of the speech's phones
+  double onsetEnd = 0, nucleusEnd = 0;          // spoken seconds: where its vowel starts and ends
+  double start = 0, end = 0;                    // recording seconds it is sung over
+  std::vector<std::pair<double, double>> warp;  // (recording s, spoken s), increasing
 };
 
-// The onset and coda play at their own speed; the vowel's steady middle takes up the rest.
-std::vector<float> fitSyllable(const std::vector<float>& x, const SyllableCut& cut,
-                               std::size_t target, int rate) {
-  const double onset = static_cast<double>(cut.vowelBegin);
-  const double vowel = static_cast<double>(cut.vowelEnd - cut.vowelBegin);
-  const double coda = static_cast<double>(x.size() - cut.vowelEnd);
-  const double steadyBegin = onset + 0.2 * vowel, steadyEnd = onset + 0.8 * vowel;
-  const double total = static_cast<double>(target);
-  if (onset + coda + minVowel * rate > total || vowel < 0.02 * rate) {
-    return wsolaStretch(x, target, rate);
+bool findUnits(const SungLine& line, const std::vector<SongWord>& words, const FliteSpeech& speech,
+               std::vector<Unit>& units, std::string& error) {
+  units.clear();
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    // The phones of each of the voice's syllables in this word.
+    std::vector<std::pair<std::size_t, std::size_t>> syllables;
+    for (std::size_t p = 0; p < speech.phones.size(); ++p) {
+      const FlitePhone& ph = speech.phones[p];
+      if (ph.token != static_cast<int>(w)) continue;
+      const auto s = static_cast<std::size_t>(ph.syllable);
+      if (syllables.size() <= s) syllables.resize(s + 1, {p, p});
+      if (syllables[s].first == syllables[s].second) syllables[s].first = p;
+      syllables[s].second = p + 1;
+    }
+    if (syllables.empty()) {
+      error = "Flite says nothing for \"" + words[w].text + "\"";
+      return false;
+    }
+    const std::vector<std::size_t>& notes = words[w].syllableNotes;
+    // More spoken syllables than sung ones: the last sung one takes the rest. Fewer: the last
+    // spoken one is held over the remaining notes.
+    const std::size_t count = std::min(notes.size(), syllables.size());
+    for (std::size_t j = 0; j < count; ++j) {
+      Unit u;
+      u.firstNote = notes[j];
+      u.firstPhone = syllables[j].first;
+      u.endPhone = (j + 1 == count ? syllables.back() : syllables[j]).second;
+      units.push_back(u);
+    }
   }
-  const double tail = static_cast<double>(x.size()) - steadyEnd;
-  const std::vector<WarpPoint> map = {{0, 0},
-                                      {steadyBegin, steadyBegin},
-                                      {total - tail, steadyEnd},
-                                      {total, static_cast<double>(x.size())}};
-  return wsolaStretch(x, map, target, rate);
+  // Each unit is held until the next one starts.
+  for (std::size_t k = 0; k < units.size(); ++k) {
+    units[k].lastNote = k + 1 < units.size() ? units[k + 1].firstNote - 1 : line.notes.size() - 1;
+  }
+  for (Unit& u : units) {
+    const FlitePhone* first = &speech.phones[u.firstPhone];
+    const FlitePhone* last = &speech.phones[u.endPhone - 1];
+    u.onsetEnd = first->start;
+    u.nucleusEnd = last->end;
+    bool vowel = false;
+    for (std::size_t p = u.firstPhone; p < u.endPhone; ++p) {
+      const FlitePhone& ph = speech.phones[p];
+      if (!ph.vowel) continue;
+      if (!vowel) u.onsetEnd = ph.start;
+      u.nucleusEnd = ph.end;
+      vowel = true;
+    }
+  }
+  return true;
 }
 
-void fade(std::vector<float>& x, std::size_t in, std::size_t out) {
-  in = std::min(in, x.size());
-  out = std::min(out, x.size());
-  for (std::size_t i = 0; i < in; ++i) x[i] *= static_cast<float>(i) / in;
-  for (std::size_t i = 0; i < out; ++i) x[x.size() - 1 - i] *= static_cast<float>(i) / out;
+// Places each unit on the recording's time line and maps that time back to the spoken time.
+void timeUnits(const SungLine& line, const FliteSpeech& speech, double previousLineEnd,
+               double previousCueEnd, std::vector<Unit>& units) {
+  std::vector<double> lead(units.size());
+  for (std::size_t k = 0; k < units.size(); ++k) {
+    const double onset = units[k].onsetEnd - speech.phones[units[k].firstPhone].start;
+    lead[k] = std::min(onset * 0.6, k == 0 ? lineLead : innerLead);
+  }
+  // A line may begin early only into silence after the line before, and not while that
+  // line's cue still runs.
+  if (!units.empty()) {
+    const double start = line.notes[units[0].firstNote].start;
+    lead[0] = std::clamp(std::min(start - previousLineEnd - breath, start - previousCueEnd), 0.0,
+                         lead[0]);
+  }
+  for (std::size_t k = 0; k < units.size(); ++k) {
+    Unit& u = units[k];
+    const TimedNote& first = line.notes[u.firstNote];
+    const TimedNote& last = line.notes[u.lastNote];
+    u.start = first.start - lead[k];
+    if (k + 1 < units.size()) {
+      const double next = line.notes[units[k + 1].firstNote].start;
+      const double nextStart = next - lead[k + 1];
+      u.end = next - last.end < 0.001 ? nextStart : std::min(last.end - breath, nextStart);
+    } else {
+      u.end = last.end - std::max(breath, std::min(releaseMax, 0.25 * (last.end - first.start)));
+    }
+    const double srcStart = speech.phones[u.firstPhone].start;
+    const double srcEnd = speech.phones[u.endPhone - 1].end;
+    double onset = u.onsetEnd - srcStart, coda = srcEnd - u.nucleusEnd;
+    if (k == 0) onset = std::min(onset, lead[0] + lineVowelBy);
+    coda = std::min(coda, codaMax);
+    const double span = u.end - u.start;
+    if (onset + coda + minVowel > span) {
+      const double scale = std::max(0.0, span - minVowel) / std::max(1e-9, onset + coda);
+      onset *= scale;
+      coda *= scale;
+    }
+    // The vowel's first and last quarters keep their spoken speed where there is room, so its
+    // glides from and to the consonants stay natural; the steady middle is held.
+    const double vowelSrc = u.nucleusEnd - u.onsetEnd;
+    const double vowelDst = span - onset - coda;
+    const double edge = std::min(0.25 * vowelSrc, 0.25 * vowelDst);
+    u.warp = {{u.start, srcStart},
+              {u.start + onset, u.onsetEnd},
+              {u.start + onset + edge, u.onsetEnd + edge},
+              {u.end - coda - edge, u.nucleusEnd - edge},
+              {u.end - coda, u.nucleusEnd},
+              {u.end, srcEnd}};
+  }
+}
+
+double spokenTimeAt(const Unit& u, double t) {
+  for (std::size_t i = 1; i < u.warp.size(); ++i) {
+    const auto& [t0, s0] = u.warp[i - 1];
+    const auto& [t1, s1] = u.warp[i];
+    if (t <= t1 || i + 1 == u.warp.size()) {
+      return t1 > t0 ? s0 + (s1 - s0) * std::clamp((t - t0) / (t1 - t0), 0.0, 1.0) : s1;
+    }
+  }
+  return u.warp.back().second;
+}
+
+// The sung pitch (MIDI key) at `t` within a unit: the note under way, slid into from the one
+// before when they join, with a vibrato swelling on a held note.
+double pitchAt(const SungLine& line, const Unit& u, double t) {
+  std::size_t n = u.firstNote;
+  while (n < u.lastNote && line.notes[n + 1].start <= t) ++n;
+  const TimedNote& note = line.notes[n];
+  double key = note.pitch;
+  const double into = t - note.start;
+  if (n > 0 && into >= 0 && into < glideSeconds && note.start - line.notes[n - 1].end < 0.001) {
+    const double w = 0.5 - 0.5 * std::cos(std::numbers::pi * into / glideSeconds);
+    key = line.notes[n - 1].pitch + (note.pitch - line.notes[n - 1].pitch) * w;
+  }
+  const double held = (n == u.lastNote ? u.end : note.end) - note.start;
+  if (held >= vibratoMinNote && into > vibratoFrom) {
+    const double swell = std::min(1.0, (into - vibratoFrom) / vibratoSwell);
+    key +=
+        vibratoDepth * swell * std::sin(2 * std::numbers::pi * vibratoRate * (into - vibratoFrom));
+  }
+  return key;
+}
+
+bool isVowelAt(const FliteSpeech& speech, double spoken) {
+  for (const FlitePhone& ph : speech.phones) {
+    if (spoken < ph.end) return ph.vowel;
+  }
+  return false;
+}
+
+// The line sung: 16 kHz from the vocoder, lifted on its consonants, starting at the first
+// unit's start.
+std::vector<float> singLine(FliteVoice& voice, const SungLine& line, const FliteSpeech& speech,
+                            const std::vector<Unit>& units) {
+  const double fs = speech.frameSeconds;
+  const double from = units.front().start, to = units.back().end;
+  const auto frames = static_cast<std::size_t>(std::ceil((to - from) / fs)) + 2;
+  const std::size_t spokenFrames = speech.frames();
+  const auto ch = static_cast<std::size_t>(speech.channels);
+  const auto st = static_cast<std::size_t>(speech.strengths);
+  std::vector<float> params(frames * ch), excitation(frames * st), f0(frames, 0.0f);
+  std::vector<double> gain(frames, 1.0);
+  std::size_t k = 0;
+  for (std::size_t j = 0; j < frames; ++j) {
+    const double t = from + static_cast<double>(j) * fs;
+    while (k + 1 < units.size() && t >= units[k].end) ++k;
+    const Unit& u = units[k];
+    const bool sung = t >= u.start && t < u.end;
+    // Between units the frames are the pause the voice began with; they are masked to silence.
+    const double q = sung ? spokenTimeAt(u, t) / fs : 0.0;
+    const auto a = std::min(static_cast<std::size_t>(q), spokenFrames - 1);
+    const std::size_t b = std::min(a + 1, spokenFrames - 1);
+    const auto w = static_cast<float>(q - std::floor(q));
+    for (std::size_t c = 0; c < ch; ++c) {
+      params[j * ch + c] = (1 - w) * speech.params[a * ch + c] + w * speech.params[b * ch + c];
+    }
+    for (std::size_t c = 0; c < st; ++c) {
+      excitation[j * st + c] =
+          (1 - w) * speech.excitation[a * st + c] + w * speech.excitation[b * st + c];
+    }
+    const std::size_t nearest = w < 0.5f ? a : b;
+    if (sung && speech.params[nearest * ch] > 0) {
+      f0[j] = static_cast<float>(midiToHz(pitchAt(line, u, t)));
+    }
+    if (sung && !isVowelAt(speech, q * fs)) gain[j] = dbToGain(consonantLiftDb);
+  }
+  std::vector<float> sound = voice.vocode(speech, params, excitation, f0);
+  const double perFrame = fs * speech.sampleRate;
+  for (std::size_t i = 0; i < sound.size(); ++i) {
+    const double pos = static_cast<double>(i) / perFrame;
+    const auto a = std::min(static_cast<std::size_t>(pos), frames - 1);
+    const std::size_t b = std::min(a + 1, frames - 1);
+    const double w = pos - std::floor(pos);
+    sound[i] *= static_cast<float>((1 - w) * gain[a] + w * gain[b]);
+  }
+  return sound;
 }
 
 }  // namespace
@@ -149,64 +270,52 @@ std::string spokenText(const std::string& syllable) {
   return out;
 }
 
-bool singLines(const std::vector<SungLine>& lines, std::int64_t frames,
-               const PitchCalibration& calibration, VoiceTrack& out, std::string& error) {
+bool singLines(const std::vector<SungLine>& lines, std::int64_t frames, VoiceTrack& out,
+               std::string& error) {
   out = VoiceTrack{};
   out.mono.assign(static_cast<std::size_t>(frames), 0.0f);
-  SyllableSource source(calibration);
-  double previousEnd = -1;
+  FliteVoice* voice = FliteVoice::shared(error);
+  if (!voice) return false;
+  double previousEnd = -1, previousCueEnd = -1;
   for (const SungLine& line : lines) {
-    const std::vector<SyllableJob> jobs = syllableJobs(line);
-    struct Piece {
-      std::vector<float> samples;
-      SyllableCut cut;
-      double lead = 0;
-    };
-    std::vector<Piece> pieces(line.notes.size());
-    for (std::size_t i = 0; i < line.notes.size(); ++i) {
-      const int pv = calibration.nearest(midiToHz(line.notes[i].pitch));
-      if (!source.get(jobs[i], pv, pieces[i].samples, pieces[i].cut, error)) {
-        error = "bucket " + std::to_string(line.bucket) + ", \"" + line.notes[i].syllable +
-                "\": " + error;
-        return false;
+    const std::vector<SongWord> words = songWords(line);
+    std::string text;
+    for (const SongWord& w : words) text += (text.empty() ? "" : " ") + w.text;
+    FliteSpeech speech;
+    std::vector<Unit> units;
+    if (words.empty() || !voice->speak(text, speech, error) ||
+        !findUnits(line, words, speech, units, error)) {
+      if (words.empty()) error = "nothing to sing";
+      error = "bucket " + std::to_string(line.bucket) + ": " + error;
+      return false;
+    }
+    timeUnits(line, speech, previousEnd, previousCueEnd, units);
+    previousCueEnd = line.cueEnd;
+    std::erase_if(units, [](const Unit& u) { return u.end - u.start < 0.005; });
+    if (units.empty()) {
+      out.lines.push_back({line.cueStart, line.cueStart});
+      continue;
+    }
+    const std::vector<float> at48 =
+        resample(singLine(*voice, line, speech, units), speech.sampleRate, renderRate);
+    // Only the units' own stretches sound, faded at their edges; joined units run on.
+    const std::int64_t first = toFrame(units.front().start);
+    for (std::size_t k = 0; k < units.size(); ++k) {
+      const bool joinsBefore = k > 0 && units[k].start - units[k - 1].end < 1e-6;
+      const bool joinsAfter = k + 1 < units.size() && units[k + 1].start - units[k].end < 1e-6;
+      const std::int64_t a = toFrame(units[k].start), b = toFrame(units[k].end);
+      for (std::int64_t f = std::max<std::int64_t>(a, 0); f < std::min(b, frames); ++f) {
+        const auto i = static_cast<std::size_t>(f - first);
+        if (i >= at48.size()) break;
+        const double t = toSeconds(f);
+        double g = 1;
+        if (!joinsBefore) g = std::min(g, (t - units[k].start) / fadeIn);
+        if (!joinsAfter) g = std::min(g, (units[k].end - t) / fadeOut);
+        out.mono[static_cast<std::size_t>(f)] +=
+            static_cast<float>(std::clamp(g, 0.0, 1.0)) * at48[i];
       }
-      const double onset = static_cast<double>(pieces[i].cut.vowelBegin) / source.sampleRate();
-      pieces[i].lead = std::min(onset * 0.6, i == 0 ? lineLead : innerLead);
     }
-    // A line may begin early only into silence after the line before.
-    if (!pieces.empty()) {
-      pieces[0].lead = std::clamp(line.notes[0].start - previousEnd - breath, 0.0, pieces[0].lead);
-    }
-    SungSpan span{1e9, 0};
-    for (std::size_t i = 0; i < line.notes.size(); ++i) {
-      const TimedNote& n = line.notes[i];
-      Piece& p = pieces[i];
-      if (p.samples.empty()) continue;
-      const double start = n.start - p.lead;
-      const bool legato = i + 1 < line.notes.size() && line.notes[i + 1].start - n.end < 0.001 &&
-                          !pieces[i + 1].samples.empty();
-      const bool inWord =
-          legato && jobs[i + 1].word == jobs[i].word && jobs[i + 1].index == jobs[i].index + 1;
-      const double end = (legato ? line.notes[i + 1].start - pieces[i + 1].lead : n.end) -
-                         (inWord ? joint : breath);
-      const int rate = source.sampleRate();
-      const auto target = static_cast<std::size_t>(std::max(0.0, std::floor((end - start) * rate)));
-      if (target < 16) continue;
-      std::vector<float> sung = fitSyllable(p.samples, p.cut, target, rate);
-      fade(sung, static_cast<std::size_t>(0.002 * rate), static_cast<std::size_t>(0.008 * rate));
-      std::vector<float> at48 = resample(sung, rate, renderRate);
-      // Resampling must not run past the planned end.
-      at48.resize(
-          std::min<std::size_t>(at48.size(), static_cast<std::size_t>((end - start) * renderRate)));
-      const std::int64_t first = toFrame(start);
-      for (std::size_t k = 0; k < at48.size(); ++k) {
-        const std::int64_t f = first + static_cast<std::int64_t>(k);
-        if (f >= 0 && f < frames) out.mono[static_cast<std::size_t>(f)] += at48[k];
-      }
-      span.start = std::min(span.start, start);
-      span.end = std::max(span.end, toSeconds(first + static_cast<std::int64_t>(at48.size())));
-    }
-    if (span.start > span.end) span = {line.cueStart, line.cueStart};
+    const SungSpan span{units.front().start, units.back().end};
     previousEnd = std::max(previousEnd, span.end);
     out.lines.push_back(span);
   }

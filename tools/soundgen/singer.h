@@ -1,13 +1,14 @@
-// Sings the lyric lines with espeak-ng: each word spoken once at the pitch value of each of
-// its notes, cut into syllables, every syllable's vowel stretched to its note so that the
-// consonants stay as spoken, then resampled to 48 kHz and placed at the note's time.
+// Sings the lyric lines with Flite's voice: each line spoken once, its syllables found among
+// the spoken phones, and the vocoder's frames re-timed so that every vowel fills its note while
+// the consonants keep their spoken speed; the pitch follows the notes, gliding between them
+// with a light vibrato on held ones. Consonants are lifted a little over the vowels so that
+// they carry over the band, and each line ends with a short breath before the next.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "tools/soundgen/pitch_calibration.h"
 #include "tools/soundgen/timeline.h"
 
 namespace hh {
@@ -22,10 +23,10 @@ struct VoiceTrack {
   std::vector<SungSpan> lines;  // one per sung line, in order
 };
 
-bool singLines(const std::vector<SungLine>& lines, std::int64_t frames,
-               const PitchCalibration& calibration, VoiceTrack& out, std::string& error);
+bool singLines(const std::vector<SungLine>& lines, std::int64_t frames, VoiceTrack& out,
+               std::string& error);
 
-// The word a syllable belongs to, as espeak-ng should speak it: no hyphens or punctuation.
+// The word a syllable belongs to, as the voice should speak it: no hyphens or punctuation.
 std::string spokenText(const std::string& syllable);
 
 }  // namespace hh

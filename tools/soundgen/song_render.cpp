@@ -6,7 +6,6 @@
 #include "tools/soundgen/fluid_engine.h"
 #include "tools/soundgen/levels.h"
 #include "tools/soundgen/onset.h"
-#include "tools/soundgen/pitch_calibration.h"
 #include "tools/soundgen/singer.h"
 #include "tools/soundgen/timeline.h"
 
@@ -17,6 +16,9 @@ namespace {
 constexpr double voiceOverBandDb = 6;
 constexpr double choirUnderVoiceDb = -14;
 constexpr double melodyUnderVoiceDb = 0;
+// The voice's peaks (a plosive, a lifted consonant) held this far over its level, so that
+// they do not set the whole recording's gain.
+constexpr double voicePeakOverLevelDb = 12;
 // The recordings' loudness and ceiling (dBFS).
 constexpr double songRmsDb = -17;
 constexpr double songPeakDb = -1;
@@ -138,8 +140,7 @@ bool renderSong(const SongFile& song, const SongRenderOptions& options, Rendered
     return false;
   }
   FluidEngine* fluid = FluidEngine::shared(error);
-  const PitchCalibration* calibration = fluid ? singerCalibration(error) : nullptr;
-  if (!calibration) return false;
+  if (!fluid) return false;
   const std::int64_t frames = toFrame(song.length);
 
   SongStems stems;
@@ -151,7 +152,7 @@ bool renderSong(const SongFile& song, const SongRenderOptions& options, Rendered
   addScaled(stems.melody, melodyByParity[1], 1);
   stems.choir = fluid->render(arrangement.choir, frames);
   VoiceTrack voice;
-  if (!singLines(lines, frames, *calibration, voice, error)) {
+  if (!singLines(lines, frames, voice, error)) {
     error = song.song + ": " + error;
     return false;
   }
@@ -164,6 +165,7 @@ bool renderSong(const SongFile& song, const SongRenderOptions& options, Rendered
   const double voiceLevel = (band > 0 ? band : dbToGain(songRmsDb)) * dbToGain(voiceOverBandDb);
   const double melodyLevel = voiceLevel * dbToGain(melodyUnderVoiceDb);
   scaleBy(stems.voice, static_cast<float>(gainFor(voiceLevel, stems.voice)));
+  limitPeaks(stems.voice, 2, renderRate, voiceLevel * dbToGain(voicePeakOverLevelDb));
   scaleBy(stems.choir,
           static_cast<float>(gainFor(voiceLevel * dbToGain(choirUnderVoiceDb), stems.choir)));
   const double melodyGain = gainFor(melodyLevel, stems.melody);

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "tools/soundgen/effect_render.h"
 #include "tools/oggenc/ogg_encode.h"
+#include "tools/soundgen/effect_render.h"
 #include "tools/soundgen/song_render.h"
 
 namespace hh {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -109,6 +111,33 @@ TEST(Effects, TheExamplesCoverEveryKindAndShape) {
   }
   EXPECT_EQ(kinds, (std::set<std::string>{"drums", "mix", "notes", "voice"}));
   EXPECT_EQ(shapes, std::set<std::string>(noiseShapes().begin(), noiseShapes().end()));
+}
+
+// Animals make their own sounds: no voice says an animal's word for them.
+TEST(Effects, NoVoiceSpeaksAnAnimalsSound) {
+  std::vector<EffectRecipe> recipes;
+  std::string text, error;
+  ASSERT_TRUE(readTextFile(test::effectsPath(), text, error));
+  ASSERT_TRUE(parseEffectRecipes(text, recipes, error)) << error;
+  const std::set<std::string> animalWords = {
+      "woof", "arf",   "ruff", "bow",    "yip", "meow",  "mew",  "moo",   "m'u", "neigh", "doodle",
+      "honk", "quack", "oink", "squeak", "eek", "tweet", "chee", "cluck", "bvk", "gawk",  "nom"};
+  auto check = [&](const std::string& name, const EffectRecipe& r) {
+    if (r.kind != EffectKind::voice) return;
+    std::string word;
+    for (char c : r.voice.text + " ") {
+      if (std::isalnum(static_cast<unsigned char>(c)) || c == '\'') {
+        word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      } else if (!word.empty()) {
+        EXPECT_FALSE(animalWords.count(word)) << name << " says \"" << r.voice.text << "\"";
+        word.clear();
+      }
+    }
+  };
+  for (const EffectRecipe& r : recipes) {
+    check(r.name, r);
+    for (const EffectRecipe& part : r.parts) check(r.name, part);
+  }
 }
 
 TEST(Effects, FinishingTrimsLeadingSilenceAndLevels) {

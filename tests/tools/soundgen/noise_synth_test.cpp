@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tests/tools/soundgen/sound_bursts.h"
+
 namespace hh {
 namespace {
+
+using test::burstsIn;
 
 constexpr int rate = 48000;
 
@@ -32,29 +36,6 @@ double pitchHz(const std::vector<float>& x, double from, double to) {
     }
   }
   return crossings > 1 ? (crossings - 1) * rate / (last - first) : 0;
-}
-
-// How many separate sounds there are: 5 ms blocks rising above a tenth of the loudest block
-// after at least 10 ms under it.
-int burstsIn(const std::vector<float>& x) {
-  const std::size_t block = 2 * rate / 200;
-  std::vector<double> e;
-  for (std::size_t at = 0; at + block <= x.size(); at += block) {
-    double sum = 0;
-    for (std::size_t i = at; i < at + block; ++i) sum += double(x[i]) * x[i];
-    e.push_back(sum);
-  }
-  const double top = *std::max_element(e.begin(), e.end());
-  int bursts = 0, quiet = 2;
-  for (double v : e) {
-    if (v >= top / 100) {
-      if (quiet >= 2) ++bursts;
-      quiet = 0;
-    } else {
-      ++quiet;
-    }
-  }
-  return bursts;
 }
 
 TEST(NoiseSynth, EveryShapeSoundsForItsDurationAndRepeatsExactly) {

@@ -11,7 +11,8 @@
 namespace hh {
 namespace {
 
-constexpr double margin = 0.15;  // s of the recording on each side of the cue
+// s of the recording on each side of the cue, short of the lines before and after it.
+constexpr double margin = 0.15;
 
 // The stretch of interleaved stereo between two times, as 16 kHz mono at a common peak, so
 // that a quiet voice alone is heard as well as the full mix.
@@ -62,12 +63,17 @@ bool listenToSong(const SongFile& file, const RenderedSong& rendered, SongHearin
   }
   std::vector<float> difference = rendered.sung;
   addScaled(difference, rendered.instrumental, -1);
+  std::vector<const SongCue*> sung;
   for (const SongCue& cue : file.cues) {
-    if (cue.notes.empty()) continue;
+    if (!cue.notes.empty()) sung.push_back(&cue);
+  }
+  for (std::size_t i = 0; i < sung.size(); ++i) {
+    const SongCue& cue = *sung[i];
     HeardLine line;
     line.bucket = cue.bucket;
     line.words = recognizerWords(cue.text);
-    const double from = cue.start - margin, to = cue.end + margin;
+    const double from = std::max(cue.start - margin, i > 0 ? sung[i - 1]->end : 0.0);
+    const double to = std::min(cue.end + margin, i + 1 < sung.size() ? sung[i + 1]->start : 1e9);
     line.sung = recognizer->recognize(excerpt(rendered.sung, from, to));
     line.voice = recognizer->recognize(excerpt(rendered.stems.voice, from, to));
     line.difference = recognizer->recognize(excerpt(difference, from, to));

@@ -70,8 +70,10 @@ std::unique_ptr<LineRecognizer> LineRecognizer::create(const std::vector<std::st
                                                        std::string& error) {
   auto d = std::make_unique<Decoder>();
   const std::string hmm = modelDir() + "/en-us", dict = modelDir() + "/cmudict-en-us.dict";
+  // Each stretch is normalised on its own ("current"), so that what was heard before does not
+  // colour what is heard next.
   d->config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.c_str(), "-dict", dict.c_str(),
-                          "-logfn", "/dev/null", nullptr);
+                          "-logfn", "/dev/null", "-cmn", "current", nullptr);
   if (d->config) d->ps = ps_init(d->config);
   if (!d->ps) {
     error = "pocketsphinx cannot load its model from " + modelDir() +
@@ -79,7 +81,11 @@ std::unique_ptr<LineRecognizer> LineRecognizer::create(const std::vector<std::st
     return nullptr;
   }
   for (const Pronunciation& p : extraWords) {
-    if (ps_lookup_word(d->ps, p.word) == nullptr) ps_add_word(d->ps, p.word, p.phones, FALSE);
+    if (char* known = ps_lookup_word(d->ps, p.word)) {
+      ckd_free(known);
+    } else {
+      ps_add_word(d->ps, p.word, p.phones, FALSE);
+    }
   }
   std::set<std::string> sentences;
   for (const std::string& line : lines) {

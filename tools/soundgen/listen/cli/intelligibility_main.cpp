@@ -1,12 +1,15 @@
-// intelligibility [--lines] SONG.json...
+// intelligibility [--lines] [--stems DIR] SONG.json...
 // Renders each song as the build does and counts the sung lines a recogniser that knows only
 // the song's lines makes out: on the sung recording, on the voice alone and on the sung
-// recording minus the instrumental one. --lines prints what it heard in each line.
+// recording minus the instrumental one. --lines prints what it heard in each line; --stems
+// writes each song's voice alone to DIR/<song>_voice.wav to listen to.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "tools/soundgen/listen/intelligibility.h"
+#include "tools/soundgen/text_file.h"
+#include "tools/soundgen/wav_file.h"
 
 namespace {
 
@@ -18,11 +21,14 @@ const char* mark(bool ok) {
 
 int main(int argc, char** argv) {
   bool lines = false;
+  std::string stems;
   std::vector<std::string> songs;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--lines") {
       lines = true;
+    } else if (a == "--stems" && i + 1 < argc) {
+      stems = argv[++i];
     } else if (!a.empty() && a[0] != '-') {
       songs.push_back(a);
     } else {
@@ -31,7 +37,7 @@ int main(int argc, char** argv) {
     }
   }
   if (songs.empty()) {
-    std::fprintf(stderr, "usage: intelligibility [--lines] SONG.json...\n");
+    std::fprintf(stderr, "usage: intelligibility [--lines] [--stems DIR] SONG.json...\n");
     return 2;
   }
   int total = 0, sung = 0, voice = 0, difference = 0;
@@ -42,6 +48,11 @@ int main(int argc, char** argv) {
     options.keepStems = true;
     std::string error;
     if (!hh::loadSongFile(path, file, error) || !hh::renderSong(file, options, rendered, error)) {
+      std::fprintf(stderr, "intelligibility: %s\n", error.c_str());
+      return 1;
+    }
+    if (!stems.empty() && !hh::writeBinaryFile(stems + "/" + file.song + "_voice.wav",
+                                               hh::encodeWav(rendered.stems.voice), error)) {
       std::fprintf(stderr, "intelligibility: %s\n", error.c_str());
       return 1;
     }
