@@ -140,6 +140,31 @@ TEST(Effects, NoVoiceSpeaksAnAnimalsSound) {
   }
 }
 
+// An effect named after an animal is that animal's own sound, with no voice in it at all.
+TEST(Effects, AnAnimalsEffectHasNoVoice) {
+  std::vector<EffectRecipe> recipes;
+  std::string text, error;
+  ASSERT_TRUE(readTextFile(test::effectsPath(), text, error));
+  ASSERT_TRUE(parseEffectRecipes(text, recipes, error)) << error;
+  const char* animals[] = {"dog",  "cat",   "cow",      "horse",   "rat",   "squirrel",
+                           "fox",  "hippo", "elephant", "chicken", "geese", "partridge",
+                           "bird", "swan",  "deer",     "rabbit",  "tiger", "monkey"};
+  int named = 0;
+  for (const EffectRecipe& r : recipes) {
+    std::string name = r.name;
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool animal = std::any_of(std::begin(animals), std::end(animals), [&](const char* a) {
+      return name.find(a) != std::string::npos;
+    });
+    if (!animal) continue;
+    ++named;
+    EXPECT_NE(r.kind, EffectKind::voice) << r.name;
+    for (const EffectRecipe& part : r.parts) EXPECT_NE(part.kind, EffectKind::voice) << r.name;
+  }
+  EXPECT_GT(named, 30) << "the effects of the three songs name many animals";
+}
+
 TEST(Effects, FinishingTrimsLeadingSilenceAndLevels) {
   for (double silence : {0.0, 0.2, 0.7}) {
     for (float level : {0.01f, 0.3f}) {
