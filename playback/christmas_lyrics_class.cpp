@@ -30,11 +30,15 @@ const LyricSong* songOf(const std::string& key) {
   return nullptr;
 }
 
-TextFormat boldFont1(Rgba color) {
+// Bold Font1 in `color`, with a contour in `contour` about a tenth of the letters' size wide,
+// so that each colour of the line stands out from whatever scene lies behind it.
+TextFormat lyricFormat(Rgba color, Rgba contour) {
   TextFormat f;
   f.font = "Font1";
   f.bold = true;
   f.color = color;
+  f.outline = 0.1 * f.size;
+  f.outlineColor = contour;
   return f;
 }
 
@@ -50,8 +54,8 @@ ChristmasLyricsClass::ChristmasLyricsClass(PlatformContext& ctx, const DisplayMe
   // The display root already draws unscaled from its top-left corner.
   _width = metrics._width;
   _height = metrics._height;
-  format1 = boldFont1(0x000000ff);
-  format2 = boldFont1(0xffffffff);
+  format1 = lyricFormat(0x000000ff, 0xffffffff);
+  format2 = lyricFormat(0xffffffff, 0x000000ff);
   textDefault = format1;
   highlightDefault = format2;
 

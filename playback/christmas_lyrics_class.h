@@ -77,7 +77,7 @@ class ChristmasLyricsClass {
   std::shared_ptr<Clip> lyrics_movie2, lyrics_movie;
   DisplayPtr mc;  // a `mask_mc`
   std::string myfont = "Font1";
-  TextFormat format1, format2;  // black and white, bold
+  TextFormat format1, format2;  // black and white, bold, each outlined in the other colour
   TextFormat textDefault, highlightDefault;
   TweenPtr wipe;  // the wipe of the line on display
 

@@ -71,6 +71,11 @@ struct TextFormat {
   double size = 24;
   bool bold = false;
   Rgba color = 0x000000ff;
+  // A contour of this width (in the units of `size`) around every glyph, in `outlineColor`,
+  // under the glyphs' fill: what keeps a line readable over any picture. 0: none. The field's
+  // bounds grow by the width on every side, so the contour is part of what is laid out.
+  double outline = 0;
+  Rgba outlineColor = 0xffffffff;
 };
 
 // A single-line text field, auto-sized from its left edge: its bounds are the measured text.
@@ -83,14 +88,17 @@ class TextField : public DisplayObject {
   TextFormat format;  // the default format, applied to all of the text
   Rect localBounds() const override;
 
-  // Measures a line in a format: width, ascent + descent (as height). The renderer installs
-  // the real one; until then an estimate from the font size is used.
+  // Measures a line in a format: width, ascent + descent (as height), each with the outline's
+  // room on both sides, and the baseline's depth from the top. The renderer installs the real
+  // glyph measurer; until then an estimate from the font size is used.
   struct Metrics {
     double width = 0, height = 0, ascent = 0;
   };
   using Measurer = std::function<Metrics(const std::string& text, const TextFormat& format)>;
   static void setMeasurer(Measurer m);
   static Metrics measure(const std::string& text, const TextFormat& format);
+  // The outline's room on each side of the glyphs (0 when there is no usable outline).
+  static double outlineRoom(const TextFormat& format);
 
  private:
   std::string text_;

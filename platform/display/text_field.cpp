@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/display/shape.h"
 #include "platform/trace/trace.h"
 
@@ -36,9 +38,15 @@ void TextField::setMeasurer(Measurer m) {
   installedMeasurer() = std::move(m);
 }
 
+double TextField::outlineRoom(const TextFormat& format) {
+  return format.outline > 0 && std::isfinite(format.outline) ? format.outline : 0;
+}
+
 TextField::Metrics TextField::measure(const std::string& text, const TextFormat& format) {
   const Measurer& m = installedMeasurer();
-  return m ? m(text, format) : estimate(text, format);
+  Metrics glyphs = m ? m(text, format) : estimate(text, format);
+  double room = outlineRoom(format);
+  return Metrics{glyphs.width + 2 * room, glyphs.height + 2 * room, glyphs.ascent + room};
 }
 
 }  // namespace hh

@@ -119,13 +119,42 @@ void drawFilledRect(cairo_t* cr, const FilledRect& rect, double alpha) {
 }
 
 void drawText(cairo_t* cr, const TextField& field, double alpha) {
-  if (field.text().empty() || !selectFont(cr, field.format)) return;
+  const TextFormat& format = field.format;
+  if (field.text().empty() || !selectFont(cr, format)) return;
   cairo_font_extents_t fe;
   cairo_font_extents(cr, &fe);
-  cairo_move_to(cr, 0, fe.ascent);
-  setSourceColor(cr, field.format.color, alpha);
-  cairo_show_text(cr, sanitizedUtf8(field.text()).c_str());
-  cairo_new_path(cr);
+  double room = TextField::outlineRoom(format);
+  std::string text = sanitizedUtf8(field.text());
+  if (room == 0) {
+    cairo_move_to(cr, 0, fe.ascent);
+    setSourceColor(cr, format.color, alpha);
+    cairo_show_text(cr, text.c_str());
+    cairo_new_path(cr);
+    return;
+  }
+  // The contour is a stroke twice the outline wide along the glyphs' edges; the fill on top
+  // covers its inner half. Outlined glyphs are always filled as paths, so a line drawn with a
+  // see-through contour has exactly the glyphs of the outlined one. Faded text is one layer,
+  // so the contour does not show through the fill.
+  bool layer = alpha < 1;
+  if (layer) {
+    cairo_save(cr);
+    clipToBounds(cr, field.localBounds());
+    cairo_push_group(cr);
+  }
+  cairo_move_to(cr, room, room + fe.ascent);
+  cairo_text_path(cr, text.c_str());
+  setSourceColor(cr, format.outlineColor);
+  cairo_set_line_width(cr, 2 * room);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke_preserve(cr);
+  setSourceColor(cr, format.color);
+  cairo_fill(cr);
+  if (layer) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+  }
 }
 
 }  // namespace hh

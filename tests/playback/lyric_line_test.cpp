@@ -119,6 +119,10 @@ TEST(LyricLine, TheLineSitsCentredOnTheBottomEdgeOnTopWithTheMaskJustLeftOfIt) {
   EXPECT_NEAR(l.mc->y, l.lyrics_movie->y, 1e-9);
   EXPECT_EQ(l.lyrics_text->format.color, kBlack);
   EXPECT_EQ(l.lyrics_highlight->format.color, kWhite);
+  // Each copy is outlined in the other's colour, so both stand out from any scene.
+  EXPECT_GT(l.lyrics_text->format.outline, 0);
+  EXPECT_EQ(l.lyrics_text->format.outlineColor, kWhite);
+  EXPECT_EQ(l.lyrics_highlight->format.outlineColor, kBlack);
   EXPECT_TRUE(l.lyrics_text->format.bold);
   EXPECT_EQ(l.lyrics_text->format.font, "Font1");
 }
@@ -136,6 +140,8 @@ TEST(LyricLine, SwappedFormatsColourOnlyTheNextLine) {
   ASSERT_EQ(l.lyrics_text->text(), "Early");
   EXPECT_EQ(l.lyrics_text->format.color, kWhite);
   EXPECT_EQ(l.lyrics_highlight->format.color, kBlack);
+  EXPECT_EQ(l.lyrics_text->format.outlineColor, kBlack);  // the contours swap with the colours
+  EXPECT_EQ(l.lyrics_highlight->format.outlineColor, kWhite);
 }
 
 TEST(LyricLine, RemovingBeforeAnyLineOnlyStopsTheTickAndASecondRemovalDoesNothing) {

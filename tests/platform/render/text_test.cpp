@@ -131,6 +131,56 @@ TEST(TextDrawing, InkStaysInsideTheMeasuredBounds) {
   }
 }
 
+// An outlined line: the contour rings the glyphs in its own colour, the bounds grow by its
+// width on every side and still hold all the ink, and a faded line is one layer, so the
+// contour does not show through the glyphs' fill.
+TEST(TextDrawing, OutlineRingsTheGlyphsInsideTheGrownBounds) {
+  registerFonts();
+  auto outlined = [] {
+    auto f = field("Jolly gift", "Font1", true, kWhite);
+    f->format.outline = 2;
+    f->format.outlineColor = kBlack;
+    f->x = 3.4, f->y = 2.2, f->scaleX = f->scaleY = 2;
+    return f;
+  };
+  auto f = outlined();
+  TextField::Metrics glyphs = measureText(f->text(), f->format);
+  EXPECT_DOUBLE_EQ(f->localBounds().w, glyphs.width + 4);
+  EXPECT_DOUBLE_EQ(f->localBounds().h, glyphs.height + 4);
+
+  auto drawn = [&](double alpha, std::vector<Rgba>& pixels) {
+    Container root;
+    auto g = outlined();
+    g->alpha = alpha;
+    root.addChild(g);
+    Canvas c(int(g->width()) + 12, int(g->height()) + 10);
+    c.render(root, kRed);
+    pixels.clear();
+    for (int y = 0; y < c.height(); ++y)
+      for (int x = 0; x < c.width(); ++x) pixels.push_back(c.at(x, y));
+    return c.width();
+  };
+  std::vector<Rgba> opaque, faded;
+  int w = drawn(1, opaque);
+  drawn(0.5, faded);
+  Rect b = f->boundsIn(nullptr);
+  int fill = 0, contour = 0;
+  for (std::size_t i = 0; i < opaque.size(); ++i) {
+    int x = int(i) % w, y = int(i) / w;
+    if (opaque[i] == kRed) continue;
+    EXPECT_TRUE(x >= std::floor(b.x) && x < std::ceil(b.right()) && y >= std::floor(b.y) &&
+                y < std::ceil(b.bottom()))
+        << "ink outside the bounds at " << x << "," << y;
+    if (colorNear(opaque[i], kBlack, 2)) ++contour;
+    if (colorNear(opaque[i], kWhite, 2)) {
+      ++fill;
+      EXPECT_TRUE(colorNear(faded[i], blend(kWhite, kRed, 0.5), 3)) << x << "," << y;
+    }
+  }
+  EXPECT_GT(fill, 200);
+  EXPECT_GT(contour, 200);
+}
+
 TEST(TextDrawing, BoldDrawsHeavierThanRegular) {
   registerFonts();
   auto inkFor = [](const std::string& font, bool bold) {
