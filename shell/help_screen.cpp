@@ -41,7 +41,8 @@ bool isWebPage(std::string_view url) {
 }
 
 constexpr double kCornerMargin = 10;
-constexpr double kFrame = 10;  // the credits background's frame around its window
+constexpr double kFrame = 10;        // the credits background's frame around its window
+constexpr double kFadeShare = 0.07;  // of a scroll window's height: about a line
 
 }  // namespace
 
@@ -82,6 +83,16 @@ std::shared_ptr<TouchScroller> HelpScreen::makeScroller(const DisplayPtr& conten
   return scroller;
 }
 
+void HelpScreen::addFade(const std::shared_ptr<Container>& window, const std::string& symbol) {
+  Rect area = window->children().front()->localBounds();
+  DisplayPtr fade = create(symbol);
+  fade->setWidth(area.w);
+  fade->setHeight(kFadeShare * area.h);
+  fade->x = area.x;
+  fade->y = area.bottom() - kFadeShare * area.h;
+  window->addChild(fade);
+}
+
 void HelpScreen::setHelpPage() {
   remove();
   Container& root = *ctx_.root;
@@ -118,6 +129,7 @@ void HelpScreen::setHelpPage() {
   faqcontent->y = 0;
   metrics_.scalingwidth(*faqcontent, 0.57);
   faq_scroll = makeScroller(faqcontent, faqcontainer);
+  addFade(faqcontainer, "help_faq_fade");
 
   fbBtn = create("facebookBtn");
   metrics_.scalingheight(*fbBtn, 0.10);
@@ -183,6 +195,7 @@ void HelpScreen::setCreditPage() {
   metrics_.scalingheight(*closecre, 0.07);
 
   cr_scroll = makeScroller(creditcontent, creditcontainer);
+  addFade(creditcontainer, "help_credits_fade");
 
   onTap(closecre, &HelpScreen::closecredit);
   onTap(crecover, &HelpScreen::closecredit);

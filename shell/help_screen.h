@@ -64,6 +64,10 @@ class HelpScreen {
   void onTap(const DisplayPtr& obj, void (HelpScreen::*handler)());
   std::shared_ptr<TouchScroller> makeScroller(const DisplayPtr& content,
                                               const std::shared_ptr<Container>& window);
+  // The paper fading in along the window's lower edge, over the content: a line running on
+  // below the window dissolves into the paper instead of being cut through. It lies inside
+  // the window, so a drag on it scrolls like one anywhere else in the window.
+  void addFade(const std::shared_ptr<Container>& window, const std::string& symbol);
   void removeElement(DisplayPtr& obj);
   void removeWindow(std::shared_ptr<Container>& window, std::shared_ptr<TouchScroller>& scroller,
                     DisplayPtr& content);

@@ -42,27 +42,6 @@ struct Part {
 
 }  // namespace
 
-Pixels pixelsOf(cairo_surface_t* surface) {
-  cairo_surface_flush(surface);
-  Pixels p;
-  p.width = cairo_image_surface_get_width(surface);
-  p.height = cairo_image_surface_get_height(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  int stride = cairo_image_surface_get_stride(surface);
-  p.at.reserve(static_cast<std::size_t>(p.width) * p.height);
-  for (int y = 0; y < p.height; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-    for (int x = 0; x < p.width; ++x) {
-      std::uint32_t argb = row[x];
-      std::uint32_t a = argb >> 24;
-      auto un = [a](std::uint32_t c) { return a ? (c * 255 + a / 2) / a : 0; };
-      p.at.push_back(un((argb >> 16) & 0xff) << 24 | un((argb >> 8) & 0xff) << 16 |
-                     un(argb & 0xff) << 8 | a);
-    }
-  }
-  return p;
-}
-
 double relativeLuminance(Rgba c) {
   return 0.2126 * channelLinear(c >> 24) + 0.7152 * channelLinear((c >> 16) & 0xff) +
          0.0722 * channelLinear((c >> 8) & 0xff);

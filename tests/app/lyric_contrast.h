@@ -3,23 +3,10 @@
 // colour against each pixel of a thin ring just outside the letters.
 #pragma once
 
-#include <cairo.h>
-
-#include <vector>
-
 #include "platform/display/shape.h"
+#include "tests/app/frame_pixels.h"
 
 namespace hh::test {
-
-// Opaque pixels as 0xRRGGBBAA, row by row.
-struct Pixels {
-  int width = 0, height = 0;
-  std::vector<Rgba> at;
-  Rgba pixel(int x, int y) const { return at[static_cast<std::size_t>(y) * width + x]; }
-};
-
-// A copy of an ARGB32 image surface, with cairo's premultiplied alpha undone.
-Pixels pixelsOf(cairo_surface_t* surface);
 
 // WCAG 2: relative luminance of an sRGB colour (its alpha ignored), from 0 (black) to 1.
 double relativeLuminance(Rgba colour);

@@ -14,8 +14,7 @@
 #include <sstream>
 
 #include "app/song_rows.h"
-#include "platform/backend/common/open_library.h"
-#include "platform/render/renderer.h"
+#include "tests/app/app_shell.h"
 #include "tests/app/lyric_contrast.h"
 #include "tests/shell/shell_run.h"
 
@@ -109,43 +108,17 @@ std::vector<SongCase> songCases() {
   return out;
 }
 
-SymbolSpace& library() {
-  static SymbolSpace* space = [] {
-    auto* s = new SymbolSpace;
-    double fps = 24;
-    std::string error;
-    if (!openLibrary(HH_PACK_DIR, *s, fps, error)) ADD_FAILURE() << error;
-    return s;
-  }();
-  return *space;
-}
-
 bool blank(const std::string& text) {
   return text.find_first_not_of(' ') == std::string::npos;
 }
 
-// The display drawn as the headless runner's screenshots draw it.
-Pixels screenshot(const Container& root, Display d) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, d.w, d.h);
-  renderTo(root, s, 0x000000ff);
-  Pixels p = pixelsOf(s);
-  cairo_surface_destroy(s);
-  return p;
-}
-
 // The line's glyphs alone, where they are on the display: the base copy (as long as the whole
-// line) drawn with a see-through outline onto a clear image.
-Pixels letterMask(const Clip& baseClip, TextField& base, Display d) {
+// line) drawn by itself with a see-through outline.
+Pixels letterMask(const Container& root, TextField& base, Display d) {
   TextFormat shown = base.format;
   base.format.color = 0x000000ff;
   base.format.outlineColor = 0;
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, d.w, d.h);
-  cairo_t* cr = cairo_create(s);
-  Renderer renderer;
-  renderer.draw(baseClip, cr);
-  cairo_destroy(cr);
-  Pixels p = pixelsOf(s);
-  cairo_surface_destroy(s);
+  Pixels p = drawnAlone(root, base, d.w, d.h);
   base.format = shown;
   return p;
 }
@@ -159,19 +132,8 @@ class LyricContrast : public ::testing::TestWithParam<SongCase> {};
 
 TEST_P(LyricContrast, EverySungLineStandsOutInEverySceneInBothSchemes) {
   const SongCase& c = GetParam();
-  ShellOptions options;
-  options.width = c.display.w;
-  options.height = c.display.h;
-  options.library = &library();
-  options.assetsDir = HH_PACK_DIR;
-  options.songs = [](SongTable& songs) { songs = appSongs(); };
-  ShellRig rig(options);
-
-  ASSERT_TRUE(rig.waitFor("screen", {{"name", "home"}}, 20));
-  rig.tap("homePlayBtn");
-  rig.run(0.5);
-  rig.tap("allMainThumbs." + c.key);
-  ASSERT_TRUE(rig.waitFor("load", {}, 5));
+  ShellRig rig(appShell(c.display.w, c.display.h));
+  ASSERT_TRUE(startSong(rig, c.key));
   const std::string movie = rig.trace.all("load").back()["movie"];
 
   // Worst ratio by scene, scheme and part.
@@ -201,8 +163,8 @@ TEST_P(LyricContrast, EverySungLineStandsOutInEverySceneInBothSchemes) {
       // The scheme the song chose, then the other one.
       if (scheme == 1) std::swap(base->format, wiped->format);
       bool blackLine = relativeLuminance(base->format.color) < 0.5;
-      LineContrast m = measureLine(screenshot(*rig.root, c.display),
-                                   letterMask(*baseClip, *base, c.display), edge, ring);
+      LineContrast m = measureLine(screenshot(*rig.root, c.display.w, c.display.h),
+                                   letterMask(*rig.root, *base, c.display), edge, ring);
       if (scheme == 1) std::swap(base->format, wiped->format);
       const char* schemeName =
           blackLine ? "black line wiped to white" : "white line wiped to black";

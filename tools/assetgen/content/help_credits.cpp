@@ -96,6 +96,7 @@ void credits(kit::PackBuilder& pb, const Sources& src) {
               x, top);
   }
   pb.clip("credits2", clip, kit::Origin::topLeft);
+  addPaperFade(pb, pal, "help_credits_fade", c.color("paper", pal));
 }
 
 // Drawn at about the size it shows on a large tablet, so that the outline stays about as

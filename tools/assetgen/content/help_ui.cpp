@@ -164,4 +164,11 @@ void centreText(kit::PackBuilder& pb, kit::ClipBuilder& clip, const TypeMetrics&
             type.topForCapsCentredOn(y, size));
 }
 
+void addPaperFade(kit::PackBuilder& pb, const kit::Palette& pal, const std::string& symbol,
+                  Rgba paper) {
+  kit::Pen p(pal);
+  p.noOutline().linear(kit::withAlpha(paper, 0), paper, {0, 0}, {0, 80}).rect(0, 0, 100, 100);
+  pb.shape(symbol, p.shape(), kit::Origin::topLeft);
+}
+
 }  // namespace hh::content

@@ -42,6 +42,12 @@ void snowCap(kit::Pen& p, double x0, double x1, double y, double radius, double 
 void festiveCard(kit::Pen& p, const kit::Params& c, double hw, double hh, const Rect& paper,
                  double snowDepth, const std::vector<Point>& sprigs);
 
+// The paper of a scroll window fading in downwards, for the screen to lay along the window's
+// lower edge over its text: 100 x 100 units, clear at the top, `paper` from 80 units down;
+// origin at its top-left corner (the screen stretches it to the window's width).
+void addPaperFade(kit::PackBuilder& pb, const kit::Palette& pal, const std::string& symbol,
+                  Rgba paper);
+
 // A text style read from the help sources: {"size": 30, "color": "night"}.
 struct TextStyle {
   double size = 24;

@@ -89,6 +89,13 @@ ShapeData movedToTopLeft(const kit::Palette& pal, const ShapeData& picture) {
   return p.shape();
 }
 
+ShapeData withRoom(const kit::Palette& pal, const ShapeData& picture, const Rect& box) {
+  Pen p(pal);
+  p.stamp(picture);
+  p.noFill().noOutline().rect(box.x, box.y, box.w, box.h);
+  return p.shape();
+}
+
 kit::motion::Motion pulse(double amount, int repeats) {
   return {[amount, repeats](double u) {
             double t = u * repeats - std::floor(u * repeats);

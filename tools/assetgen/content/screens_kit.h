@@ -33,6 +33,9 @@ class Dice {
 
 // The picture moved so that its art starts at (0, 0) (a screen asset's top-left origin).
 ShapeData movedToTopLeft(const kit::Palette& pal, const ShapeData& picture);
+// The picture with clear room around it: an invisible rectangle widens its bounds to `box`
+// (the united area), so that whatever lays it out by its bounds leaves that room empty.
+ShapeData withRoom(const kit::Palette& pal, const ShapeData& picture, const Rect& box);
 // A gentle pulse about the part's origin: grows by `amount` (0.05 = 5 %) and back, `repeats` times.
 kit::motion::Motion pulse(double amount, int repeats);
 

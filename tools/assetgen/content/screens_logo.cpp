@@ -1,7 +1,7 @@
 // The app's name as a logo: chunky bubble letters in the warm palette, each with a cap of snow,
 // set on a slightly bouncing line over a dark shadow, a holly sprig on the first letter and a
-// few sparkles. A picture about 1240 x 400 with its origin at its top-left corner; the splash
-// animation uses it too.
+// few sparkles, with clear room below the letters. A picture about 1240 x 520 with its origin
+// at its top-left corner; the splash animation uses it too.
 #include <string>
 #include <vector>
 
@@ -50,7 +50,14 @@ void addLogo(kit::PackBuilder& pb, const Sources& src) {
   star(p, width + 10 * scale, baseline - 200 * scale, 20 * scale, pal.goldLight, false);
   star(p, width - 60 * scale, baseline - 250 * scale, 13 * scale, pal.gold, false);
   star(p, -16 * scale, baseline - 40 * scale, 12 * scale, pal.goldLight, false);
-  pb.shape("homeLogo", movedToTopLeft(pal, p.shape()), kit::Origin::topLeft);
+  // Clear room under the letters: the selection screen lays the song cards over the logo's
+  // lower edge by a twentieth of the display height, up to a fifth of the logo's height on a
+  // 4:3 display, so the lowest `roomBelow` of the picture is empty and the cards hide no
+  // letter.
+  ShapeData drawn = movedToTopLeft(pal, p.shape());
+  const Rect ink = drawn.bounds;
+  const Rect box = Rect::of(ink.x, ink.y, ink.w, ink.h / (1 - c.num("roomBelow")));
+  pb.shape("homeLogo", withRoom(pal, drawn, box), kit::Origin::topLeft);
 }
 
 }  // namespace hh::content

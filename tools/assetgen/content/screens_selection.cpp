@@ -4,7 +4,8 @@
 // btnKaraoke turns like a coin between its two looks: frame 1 is the "off" look and frame 7 the
 // "on" look, both stop frames, so one play goes from one look to the other and rests there;
 // frames 8 to 12 turn it back and the clip wraps to frame 1. Its origin is its top-left corner,
-// about which the app swings it.
+// about which the app swings it, and the badge keeps clear of that corner by as much as its
+// swing needs.
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -167,8 +168,21 @@ void addKaraokeButton(kit::PackBuilder& pb, const Sources& src) {
            kit::Origin::centre);
   pb.shape("scr_karaoke_on", karaokeBadge(pal, karaokeLook(c.at("on"), pal, true)),
            kit::Origin::centre);
-  const Rect b = pb.find("scr_karaoke_off")->shapeData.bounds;
-  Point centre{-b.x, -b.y};
+  // The screen swings the switch up to `swing` degrees either way about its top-left corner
+  // (its origin) and puts that corner's box in the display's corner; the turn below widens a
+  // look by 8 % at most. So the badge sits in a square of clear room, where no swing and no
+  // turn carries any of it out of the square, nor off the display.
+  const double swing = c.num("swing") * M_PI / 180;
+  double reach = 0;  // from the badge's centre to its farthest point, turned or not
+  for (const char* look : {"scr_karaoke_off", "scr_karaoke_on"}) {
+    const Rect b = pb.find(look)->shapeData.bounds;
+    reach = std::max({reach, 1.08 * std::max(-b.x, b.right()), 1.02 * std::max(-b.y, b.bottom())});
+  }
+  const double offset = reach / (std::cos(swing) - std::sin(swing));
+  const double side = offset * (std::cos(swing) + std::sin(swing)) + reach;
+  pb.shape("scr_karaoke_room", withRoom(pal, ShapeData{}, Rect::of(0, 0, side, side)),
+           kit::Origin::topLeft);
+  Point centre{offset, offset};
   // Width of the turning look on each frame: frames 1-3 show "off", 4-9 "on", 10-12 "off"
   // again; a look squeezed to a sliver hands over to the other, which opens with an overshoot.
   struct Step {
@@ -178,6 +192,7 @@ void addKaraokeButton(kit::PackBuilder& pb, const Sources& src) {
   const Step steps[] = {{1, 1}, {2, 0.6}, {3, 0.15}, {4, 0.15},  {5, 0.6},  {6, 1.08},
                         {7, 1}, {8, 0.6}, {9, 0.15}, {10, 0.15}, {11, 0.6}, {12, 1.08}};
   kit::ClipBuilder clip(12);
+  clip.part("scr_karaoke_room", "room");
   int layer = clip.layer();
   kit::SpanRef spans[] = {
       clip.span(layer, "scr_karaoke_off", "off", 1, 3, pivoted(centre, {0, 0}, 1, 1)),

@@ -144,9 +144,11 @@ void addSplash(kit::PackBuilder& pb, const Sources& src) {
   streak.key(shoot, streak.rest(), true).key(shoot + 16, end);
 
   // The name bounces in about its middle, lands, and then breathes gently.
+  // (The middle of its letters: the logo keeps clear room below them.)
   const Rect logo = pb.find("homeLogo")->shapeData.bounds;
+  const double letters = logo.h * (1 - src.screens.at("logo").num("roomBelow"));
   double logoScale = 800 / logo.w;
-  Point middle{logo.w / 2, logo.h / 2}, where{800, 80 + logo.h * logoScale / 2};
+  Point middle{logo.w / 2, letters / 2}, where{800, 80 + letters * logoScale / 2};
   int titleIn = c.integer("titleIn"), landed = c.integer("titleLanded");
   kit::SpanRef title = clip.span(clip.layer(), "homeLogo", "title", titleIn, frames,
                                  pivoted(where, middle, 0.05 * logoScale, 0.05 * logoScale));
