@@ -56,13 +56,14 @@ void floor(Pen& p) {
     }
     top = y, ++row;
   }
-  // A round rug.
-  p.outline().linear(pal.holly, pal.hollyDark, {0, 640}, {0, 820});
-  p.ellipse(640, 730, 540, 90);
-  p.noFill().outline(pal.gold, 5).ellipse(640, 730, 500, 70);
-  p.outline().radial(pal.goldLight, pal.gold, {640, 726}, 30);
+  // A round rug under the children's feet, whole on a 16:9 display too (which shows the
+  // picture down to y 720).
+  p.outline().linear(pal.holly, pal.hollyDark, {0, 612}, {0, 716});
+  p.ellipse(640, 664, 540, 52);
+  p.noFill().outline(pal.gold, 5).ellipse(640, 664, 500, 36);
+  p.outline().radial(pal.goldLight, pal.gold, {640, 660}, 30);
   for (double x : {300.0, 470.0, 640.0, 810.0, 980.0}) {
-    p.thinOutline().star(x, 770, 5, 14, 6, 2);
+    p.thinOutline().star(x, 688, 5, 12, 5, 2);
   }
 }
 

@@ -119,9 +119,9 @@ void addMerrySc2(const MerryScene& m) {
       fir, t.first("merrych_tree5_sc2"),
       {.from = {{-96, -40}, {92, -44}, {-76, -112}, {74, -110}, {-56, -176}, {52, -180}}},
       {.angle = 5});
-  hotspot(movie, scene, "merrych_tree5_sc2", fir.build(), s.place(300, sc2::kPavementY));
+  hotspot(movie, scene, "merrych_tree5_sc2", fir.build(), s.place(330, sc2::kPavementY));
   hotspot(movie, scene, "merrych_house_sc2", cottage(t.first("merrych_house_sc2")),
-          s.place(1040, sc2::kPavementY, 1.2));
+          s.place(900, sc2::kPavementY, 1.2));
 
   // The parade, facing right along the road: the player moves them across from the left.
   const double clap = m.src.motions.at("child").at("clap").num("angle");
@@ -173,11 +173,14 @@ void addMerrySc2(const MerryScene& m) {
   kit::hop(deer, {prance, prance + 10}, {.height = 44, .crouch = 0, .air = 9, .tilt = 7});
   hotspot(movie, scene, "merrych_reindeer_sc2", deer.build(), s.place(370, sc2::kRoadY, 1.1));
   for (int i = 1; i < 4; ++i) walker(walkers[i]);
+  // The parade comes out from behind the hedge on the left and goes behind the one on the
+  // right, so no child is ever cut by the edge of the picture.
+  scene.part("mc_sc2_hedges", "hedges");
 
   // Where the parade comes in (the left edge) and where it leaves (the right edge).
   marker(scene, s, "screendot1", 0, 560);
   marker(scene, s, "screendot", kSceneW, 560);
-  arrowHint(scene, s, "scene2arrow", 1040, 402);
+  arrowHint(scene, s, "scene2arrow", 900, 402);
   movie.clip("Merry_Sc2", scene, kit::Origin::joint);
 }
 

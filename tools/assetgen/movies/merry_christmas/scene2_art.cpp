@@ -190,6 +190,54 @@ void street(Pen& p) {
   }
 }
 
+// A snowy hedge at the right end of the road, in front of it, filling the picture to its edge
+// and wide enough to hide a child of the parade. Its outline keeps inside the picture, so the
+// scene clip stays 1280 wide.
+void hedge(Pen& p) {
+  const kit::Palette& pal = p.palette();
+  auto crown = [&](bool fill) {
+    if (fill) {
+      p.moveTo(kSceneW, 880).lineTo(1120, 880);
+    } else {
+      p.moveTo(1120, 880);
+    }
+    p.curveTo(1100, 720, 1090, 580, 1112, 500)
+        .curveTo(1100, 450, 1120, 400, 1160, 380)
+        .curveTo(1176, 350, 1230, 328, 1274, 334);
+    if (fill) p.lineTo(kSceneW, 334).closePath();
+    p.endPath();
+  };
+  p.noOutline().linear(pal.pineLight, pal.pineDark, {0, 330}, {0, 760});
+  crown(true);
+  p.noFill().outline();
+  crown(false);
+  // Snow lying on its crown and holly berries in its leaves.
+  p.outline().fill(pal.snow);
+  p.blob({{1108, 505}, {1126, 490}, {1150, 500}, {1128, 512}});
+  p.blob({{1140, 392}, {1170, 375}, {1204, 386}, {1172, 398}});
+  p.blob({{1206, 346}, {1244, 330}, {1266, 338}, {1240, 352}});
+  p.thinOutline().fill(pal.holly);
+  for (Point b : {Point{1140, 580},
+                  {1154, 588},
+                  {1214, 460},
+                  {1228, 468},
+                  {1190, 640},
+                  {1250, 560},
+                  {1262, 570}}) {
+    p.circle(b.x, b.y, 7);
+  }
+}
+
+ShapeData hedges(const kit::Palette& pal) {
+  SceneSpace s{Registration::centred};
+  Pen p = s.pen(pal);
+  hedge(p);
+  auto left = p.scoped();
+  p.translate(kSceneW, 0).mirrorX();
+  hedge(p);
+  return p.shape();
+}
+
 ShapeData backdrop(const kit::Palette& pal) {
   SceneSpace s{Registration::centred};
   Pen p = s.pen(pal);
@@ -285,6 +333,7 @@ void addPictures(kit::PackBuilder& movie, const content::Sources& src) {
   const kit::Palette& pal = src.palette;
   movie.shape("mc_sc2_back", backdrop(pal), kit::Origin::joint);
   movie.shape("mc_sc2_fir", fir(pal), kit::Origin::feet);
+  movie.shape("mc_sc2_hedges", hedges(pal), kit::Origin::joint);
   movie.shape("mc_sc2_doorway", doorway(pal), kit::Origin::joint);
   movie.shape("mc_sc2_door", door(pal, src), kit::Origin::joint);
   movie.shape("mc_sc2_doorglow", doorGlow(pal), kit::Origin::centre);

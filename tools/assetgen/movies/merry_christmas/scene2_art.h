@@ -1,5 +1,5 @@
-// Scene 2's own pictures: the village street by day, the snowy fir, and the cottage door that
-// opens on a warm room.
+// Scene 2's own pictures: the village street by day, the snowy fir, the cottage door that
+// opens on a warm room, and the hedges at both ends of the road, in front of it.
 #pragma once
 
 #include "tools/assetgen/content/sources.h"

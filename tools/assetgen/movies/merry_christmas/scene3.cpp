@@ -135,7 +135,10 @@ void addMerrySc3(const MerryScene& m) {
   kit::PackBuilder& movie = m.movie;
   const MerryTriggers& t = m.triggers;
   const SceneSpace s{Registration::standing};
-  const double bellTop = 150, hook = 40;
+  // The bell sits in the wreath, a little smaller than the library's, its ribbon from the
+  // garland's loop over the fireplace.
+  constexpr double kBellScale = 0.8;
+  const double hook = kBellHook, bellTop = hook + (kWreathY - 50 - hook) / kBellScale;
   addPictures(movie, m.src.palette, bellTop - hook);
 
   kit::ClipBuilder scene(1);
@@ -149,7 +152,7 @@ void addMerrySc3(const MerryScene& m) {
                   {"clapper", "bell_clapper", local(0, bellTop - hook)},
                   {"body", "bell_body", local(0, bellTop - hook)}});
   kit::ring(bell, t.first("merrych_bell_sc3"), {.frames = 34});
-  hotspot(movie, scene, "merrych_bell_sc3", bell.build(), s.place(kFireX, hook));
+  hotspot(movie, scene, "merrych_bell_sc3", bell.build(), s.place(kFireX, hook, kBellScale));
 
   // The reindeer's head over the sill nods hello.
   Performer deer = Performer::thing("reindeer_head");

@@ -84,16 +84,18 @@ void floorAndRug(Pen& p, const SceneSpace& s) {
 // A window on the night, a snowy hill and the moon in it, curtains at its sides.
 void window(Pen& p) {
   const kit::Palette& pal = p.palette();
+  // Heights in the glass drawn for a window from y 122 to the sill, brought into this one.
+  auto gy = [](double y) { return kWinTop + (y - 122) * (kSill - kWinTop) / (kSill - 122); };
   p.outline().fill(pal.snow).roundRect(kWinL - 22, kWinTop - 22, kWinR - kWinL + 44,
                                        kSill - kWinTop + 30, 10);
   p.linear(pal.night, pal.nightLight, {0, kWinTop}, {0, kSill});
   p.rect(kWinL, kWinTop, kWinR - kWinL, kSill - kWinTop);
-  p.noOutline().radial(pal.goldLight, pal.cream, {258, 160}, 26).circle(256, 162, 22);
-  p.fill(pal.nightLight).circle(266, 156, 18);
+  p.noOutline().radial(pal.goldLight, pal.cream, {258, gy(160)}, 26).circle(256, gy(162), 22);
+  p.fill(pal.nightLight).circle(266, gy(156), 18);
   p.fill(kit::withAlpha(pal.snow, 0.9));
   const Point flakes[] = {{104, 150}, {140, 186}, {118, 238}, {180, 142}, {214, 200},
                           {162, 268}, {268, 236}, {236, 282}, {110, 300}, {282, 300}};
-  for (Point f : flakes) p.circle(f.x, f.y, 3.5);
+  for (Point f : flakes) p.circle(f.x, gy(f.y), 3.5);
   // Snowy hills outside, along the foot of the glass.
   p.fill(pal.snowShade);
   p.moveTo(kWinL, kSill - 40)
@@ -106,7 +108,7 @@ void window(Pen& p) {
   p.outline().fill(pal.pineDark).polygon({{112, 300}, {134, 352}, {90, 352}});
   p.fill(pal.cocoa).rect(108, 352, 8, 8);
   p.outline().noFill().rect(kWinL, kWinTop, kWinR - kWinL, kSill - kWinTop);
-  p.fill(pal.snow).rect(kWinL, 222, kWinR - kWinL, 12);
+  p.fill(pal.snow).rect(kWinL, gy(222), kWinR - kWinL, 12);
   // Curtains drawn back with gold ties; the right one is the left one's mirror image.
   for (int side : {0, 1}) {
     auto sc = p.scoped();
@@ -115,11 +117,11 @@ void window(Pen& p) {
     p.outline().linear(pal.hollyDark, pal.holly, {44, 0}, {112, 0});
     p.moveTo(46, top)
         .lineTo(112, top)
-        .curveTo(112, 200, 84, 250, 80, 270)
+        .curveTo(112, top + 40, 84, 250, 80, 270)
         .curveTo(84, 320, 108, 400, 112, 452)
         .lineTo(38, 452)
         .curveTo(40, 380, 66, 310, 68, 270)
-        .curveTo(64, 220, 46, 160, 46, top)
+        .curveTo(64, 240, 46, top + 40, 46, top)
         .closePath()
         .endPath();
     p.thinOutline().line({{70, top + 10}, {76, 220}}, 3, kit::withAlpha(pal.hollyDark, 0.7));
@@ -218,7 +220,7 @@ void candles(Pen& p, double top) {
 // A garland of fir along the top of the wall, looped between red bows.
 void garland(Pen& p) {
   const kit::Palette& pal = p.palette();
-  const double y = 30, sag = 34, x0 = 30, w = (kSceneW - 2 * x0) / 6;
+  const double y = kGarlandY, sag = kGarlandSag, x0 = 30, w = (kSceneW - 2 * x0) / 6;
   const Rgba baubles[] = {pal.gold, pal.sky, pal.softPink};
   for (int k = 0; k < 6; ++k) {
     std::vector<Point> pts;
@@ -229,6 +231,7 @@ void garland(Pen& p) {
     p.line(pts, 30, pal.outline);
     p.line(pts, 20, pal.pine);
     p.line(pts, 5, kit::withAlpha(pal.pineLight, 0.8));
+    if (k == 3) continue;  // the loop over the fireplace, where the bell's ribbon hangs
     p.outline().radial(pal.snow, baubles[k % 3], {x0 + w * (k + 0.5) - 3, y + sag + 10}, 14);
     p.circle(x0 + w * (k + 0.5), y + sag + 14, 10);
   }
@@ -245,8 +248,8 @@ ShapeData backdrop(const SceneSpace& s, const kit::Palette& pal) {
   Pen p = s.pen(pal);
   wall(p, s);
   garland(p);
-  wreath(p, kFireX, 214, 86);
-  picture(p, 946, 150, 130, 104);
+  wreath(p, kFireX, kWreathY, kWreathR);
+  picture(p, 946, 184, 130, 104);
   candles(p, kFireY - 214 * kFireScale + 4);
   window(p);
   floorAndRug(p, s);

@@ -15,7 +15,13 @@ namespace hh::movies::sc3 {
 inline constexpr double kFireX = 740, kFireY = 642, kFireScale = 1.35;
 inline constexpr double kMantelUnder = kFireY - 190 * kFireScale;  // the mantel's underside
 inline constexpr double kWallFoot = 628;                           // where the wall meets the floor
-inline constexpr double kWinL = 84, kWinR = 296, kWinTop = 122, kSill = 396;
+inline constexpr double kWinL = 84, kWinR = 296, kWinTop = 214, kSill = 396;
+// The garland along the top of the wall (a 16:9 display shows the picture from y 80 down),
+// and the loop of it the bell hangs from, over the fireplace.
+inline constexpr double kGarlandY = 104, kGarlandSag = 34;
+inline constexpr double kBellHook = kGarlandY + kGarlandSag;
+// The wreath over the mantel, round the bell.
+inline constexpr double kWreathY = 250, kWreathR = 66;
 
 // Registers "mc_sc3_back", "mc_sc3_sill", the stockings "mc_sc3_sock_red", "_green" and
 // "_blue" (hanging from their loops), the presents "mc_sc3_gift_blue" and "_gold" (standing)

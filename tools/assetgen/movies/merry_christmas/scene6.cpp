@@ -23,6 +23,8 @@ using namespace sc6;
 namespace motion = kit::motion;
 
 constexpr int kStride = 16;  // frames of one flying stride
+// The sleigh and its team as they fly: small enough to pass over the village.
+constexpr double kSleighTeamScale = 0.85;
 
 // A reindeer flying: its legs stretched out fore and aft, galloping through the air.
 void flying(Performer& p, int from, int to, double phase) {
@@ -158,10 +160,13 @@ void addMerrySc6(const MerryScene& m) {
     hotspot(movie, scene, name, house.build(), s.place(x, y, scale), visible);
   };
   cottage("merrych_house3_sc6", 1096, 566, 0.8, false);
-  cottage("merrych_house1_sc6", 236, 606, 1.05, true);
+  // The sleigh flies in high on the right and comes lower as it crosses to the left (the
+  // player moves it 8 left and 1 down a frame), so the village keeps low towards the left:
+  // the sleigh passes over the cottages and the tree, never through them.
+  cottage("merrych_house1_sc6", 236, 656, 0.92, true);
   hotspot(movie, scene, "merrych_tree2_sc6", snowyTree(movie, t.first("merrych_tree2_sc6")),
-          s.place(496, 614));
-  cottage("merrych_house2_sc6", 762, 598, 1, true);
+          s.place(496, 632, 0.78));
+  cottage("merrych_house2_sc6", 762, 612, 1, true);
 
   // The snowman lifts his twig arm and waves, tipping his head, with a jolly rock.
   Performer snowman = Performer::of(movie, "snowman");
@@ -186,9 +191,9 @@ void addMerrySc6(const MerryScene& m) {
 
   // The sleigh, drawn here in the sky; the player flies it in from dotsc6_start.
   addSleigh(m);
-  scene.part("mc_sc6_sleigh", "merrych_sleigh_sc6", s.place(360, 96));
-  marker(scene, s, "dotsc6_start", 1290, 110);
-  marker(scene, s, "sc6dot_end", 0, 110);
+  scene.part("mc_sc6_sleigh", "merrych_sleigh_sc6", s.place(360, 88, kSleighTeamScale));
+  marker(scene, s, "dotsc6_start", 1290, 88);
+  marker(scene, s, "sc6dot_end", 0, 88);
   arrowHint(scene, s, "scene6arrow", 996, 392);
   movie.clip("Merry_Sc6", scene, kit::Origin::joint);
 }

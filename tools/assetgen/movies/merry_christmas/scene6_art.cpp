@@ -143,7 +143,7 @@ ShapeData backdrop(const kit::Palette& pal, const SceneSpace& s) {
   sky(p, s);
   hills(p);
   snow(p, s);
-  pine(p, 60, 600, 1.0);
+  pine(p, 60, 604, 0.86);  // low: the sleigh flies lowest at the left
   pine(p, 1226, 592, 0.8);
   pine(p, 376, 590, 0.62);
   fence(p);
