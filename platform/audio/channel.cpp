@@ -27,7 +27,9 @@ double Channel::livePosition() const {
   double ms = 0;
   if (core->clock == Mixer::Clock::virtualTime) {
     if (!core->loop) return lastMs_;
-    ms = (core->loop->now() - startS_) * 1000.0;
+    // Whole nanoseconds from the start: a tick that a tap started with the sound reads an
+    // exact position, never one a hair short of it.
+    ms = static_cast<double>(core->loop->nowNs() - startNs_) / 1e6;
   } else if (core->positionSource) {
     ms = core->positionSource(*this);
   } else {

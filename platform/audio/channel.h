@@ -59,7 +59,7 @@ class Channel : public std::enable_shared_from_this<Channel> {
   std::weak_ptr<detail::MixerCore> core_;
   std::shared_ptr<detail::Voice> voice_;          // device clock
   std::weak_ptr<detail::Completion> completion_;  // virtual time: the pending end event
-  double startS_ = 0;                             // virtual time: loop time at the start
+  std::int64_t startNs_ = 0;                      // virtual time: loop time at the start
   bool playing_ = false;
   double endedMs_ = 0;         // the position once no longer playing
   mutable double lastMs_ = 0;  // the last position seen while playing

@@ -42,15 +42,15 @@ ChannelPtr Mixer::play(SoundPtr sound) {
   ch->playing_ = true;
   core.playing.push_back(ch);
   if (clock_ == Clock::virtualTime) {
-    ch->startS_ = loop_.now();
+    ch->startNs_ = loop_.nowNs();
     auto completion = std::make_shared<detail::Completion>();
     completion->channel = ch;
     ch->completion_ = completion;
-    completion->handle =
-        loop_.at(ch->startS_ + sound->durationMs / 1000.0, Loop::Kind::notify, [completion] {
-          completion->settled = true;
-          if (auto c = completion->channel.lock()) c->finish();
-        });
+    const Nanos length = std::clamp<Nanos>(toNanos(sound->durationMs / 1000.0), 0, kLongestSpan);
+    completion->handle = loop_.atNs(ch->startNs_ + length, Loop::Kind::notify, [completion] {
+      completion->settled = true;
+      if (auto c = completion->channel.lock()) c->finish();
+    });
   } else {
     auto voice = std::make_shared<detail::Voice>();
     voice->reader = sound->openReader();

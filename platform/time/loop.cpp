@@ -62,7 +62,6 @@ struct Loop::Impl {
   explicit Impl(Loop& self) : self(self) {}
 
   Loop& self;
-  Nanos nowNs = 0;
   std::uint64_t nextId = 0;
   bool delivering = false;  // step() is not re-entrant
   long nextFrame = 1;       // index of the frame that is queued
@@ -184,7 +183,8 @@ struct Loop::Impl {
       items.swap(inbox);
       posted.store(false, std::memory_order_release);
     }
-    for (auto& [kind, fn] : items) push(nowNs, static_cast<int>(kind), Event{0, std::move(fn)});
+    for (auto& [kind, fn] : items)
+      push(self.nowNs_, static_cast<int>(kind), Event{0, std::move(fn)});
   }
 };
 
@@ -259,7 +259,7 @@ Handle Loop::addTimer(double interval, std::function<void()> fn, int repeat) {
   auto& m = *impl_;
   Handle h = ++m.nextId;
   auto t = std::make_shared<Timer>();
-  t->start = m.nowNs;
+  t->start = nowNs_;
   t->interval = std::clamp(toNanos(interval), kMinInterval, kLongestSpan);
   t->repeat = std::max(repeat, 0);
   t->fn = std::move(fn);
@@ -289,8 +289,12 @@ std::size_t Loop::timerCount() const {
 }
 
 Handle Loop::at(double time, Kind kind, std::function<void()> fn) {
+  return atNs(toNanos(time), kind, std::move(fn));
+}
+
+Handle Loop::atNs(Nanos time, Kind kind, std::function<void()> fn) {
   auto& m = *impl_;
-  Nanos when = std::max(toNanos(time), m.nowNs);  // the past is delivered now
+  Nanos when = std::max(time, nowNs_);  // the past is delivered now
   Key key{when, static_cast<int>(kind), ++m.nextId};
   Handle h = key.seq;
   m.queue.emplace(key, Event{h, std::move(fn)});
@@ -326,25 +330,28 @@ TweenEngine& Loop::tweens() {
 
 double Loop::nextDue() const {
   auto& m = *impl_;
-  if (m.posted.load(std::memory_order_acquire)) return now_;
+  if (m.posted.load(std::memory_order_acquire)) return now();
   if (m.queue.empty()) return std::numeric_limits<double>::infinity();
   return toSeconds(m.queue.begin()->first.time);
 }
 
 bool Loop::step(double limit) {
+  return stepNs(toNanos(limit));
+}
+
+bool Loop::stepNs(Nanos limit) {
   auto& m = *impl_;
   if (m.delivering) return false;
   m.drainInbox();
   if (m.queue.empty()) return false;
   auto it = m.queue.begin();
-  if (it->first.time > toNanos(limit)) return false;
+  if (it->first.time > limit) return false;
 
   Nanos when = it->first.time;
   Event ev = std::move(it->second);
   m.queue.erase(it);
   if (ev.handle) m.atEvents.erase(ev.handle);
-  m.nowNs = when;
-  now_ = toSeconds(when);
+  nowNs_ = when;
 
   m.delivering = true;
   struct Reset {
@@ -357,15 +364,15 @@ bool Loop::step(double limit) {
 }
 
 void Loop::advanceTo(double t) {
+  advanceToNs(toNanos(t));
+}
+
+void Loop::advanceToNs(Nanos t) {
   auto& m = *impl_;
   if (m.delivering) return;
-  while (step(t)) {
+  while (stepNs(t)) {
   }
-  Nanos target = toNanos(t);
-  if (target >= m.nowNs && target != kNanosMax) {
-    m.nowNs = target;
-    now_ = t;
-  }
+  if (t >= nowNs_ && t != kNanosMax) nowNs_ = t;
 }
 
 }  // namespace hh

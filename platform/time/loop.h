@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/display/container.h"
+#include "platform/time/nanos.h"
 
 namespace hh {
 
@@ -35,7 +36,11 @@ class Loop {
   Loop& operator=(const Loop&) = delete;
 
   double fps() const { return fps_; }
-  double now() const { return now_; }  // seconds since the loop started
+  // The time since the loop started. The clock counts whole nanoseconds; now() is the same
+  // instant in seconds. Whatever measures one instant from another (a sound's position, a
+  // tween's progress) subtracts nanoseconds, so that two things started by one event agree.
+  double now() const { return toSeconds(nowNs_); }
+  Nanos nowNs() const { return nowNs_; }
   long frameCount() const { return frames_; }
 
   void setRoot(std::shared_ptr<Container> root) { root_ = std::move(root); }
@@ -61,6 +66,7 @@ class Loop {
   // time already past is delivered now.
   enum class Kind { frame = 0, timer = 1, tween = 2, notify = 3, input = 4, focus = 5 };
   Handle at(double time, Kind kind, std::function<void()> fn);
+  Handle atNs(Nanos time, Kind kind, std::function<void()> fn);
   void cancel(Handle h);
 
   // Thread-safe: runs fn on the loop at its next step, as a notification of this kind.
@@ -73,10 +79,12 @@ class Loop {
 
   // Driving. `nextDue` is the time of the earliest pending event. `step` delivers the next
   // event if it is due at or before `limit` and returns whether it did; `advanceTo` delivers
-  // everything due up to `t` and leaves the clock at `t`.
+  // everything due up to `t` and leaves the clock at `t` (to the nearest nanosecond).
   double nextDue() const;
   bool step(double limit);
+  bool stepNs(Nanos limit);
   void advanceTo(double t);
+  void advanceToNs(Nanos t);
 
   // Called at the end of each display frame.
   std::function<void()> onDraw;
@@ -87,7 +95,7 @@ class Loop {
   struct Impl;
   std::unique_ptr<Impl> impl_;
   double fps_;
-  double now_ = 0;
+  Nanos nowNs_ = 0;
   long frames_ = 0;
   std::shared_ptr<Container> root_;
 };

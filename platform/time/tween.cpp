@@ -52,7 +52,7 @@ double Tween::duration() const {
 
 Nanos Tween::nowNs() const {
   auto engine = engine_.lock();
-  return engine ? toNanos(engine->loop_.now()) : 0;
+  return engine ? engine->loop_.nowNs() : 0;
 }
 
 Nanos Tween::elapsedNs(Nanos now) const {
@@ -94,14 +94,14 @@ void Tween::run(Nanos elapsed) {
   finished_ = false;
   finalApplied_ = false;
   playing_ = true;
-  originNs_ = toNanos(engine->loop_.now()) - elapsed;
+  originNs_ = engine->loop_.nowNs() - elapsed;
   if (elapsed >= durationNs_) {
     complete();
     return;
   }
   engine->add(shared_from_this());
   std::weak_ptr<Tween> weak = weak_from_this();
-  endEvent_ = engine->loop_.at(toSeconds(originNs_ + durationNs_), Loop::Kind::tween, [weak] {
+  endEvent_ = engine->loop_.atNs(originNs_ + durationNs_, Loop::Kind::tween, [weak] {
     if (auto t = weak.lock()) {
       t->endEvent_ = 0;
       t->complete();
@@ -168,7 +168,7 @@ void TweenEngine::stopAll() {
 }
 
 void TweenEngine::stepFrame() {
-  Nanos now = toNanos(loop_.now());
+  Nanos now = loop_.nowNs();
   auto snapshot = running_;  // callbacks may start and stop tweens
   for (auto& t : snapshot) {
     if (!t->playing_) continue;

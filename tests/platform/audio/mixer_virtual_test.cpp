@@ -49,6 +49,30 @@ TEST_F(AudioVirtualMixer, PositionFollowsTheLoopClockUntilTheEnd) {
   }
 }
 
+// A sound and a 0.1 s timer started by one event read whole positions at every tick, whatever
+// the instant: the lyric line's half-second buckets must never come a tick late because a tap
+// landed at 131.008333 s rather than on a round number.
+TEST_F(AudioVirtualMixer, ATimerStartedWithTheSoundReadsExactPositionsAtAnyInstant) {
+  for (int i = 0; i < 20; ++i) {
+    Loop caseLoop;
+    clockLoop = &caseLoop;
+    Mixer m(caseLoop, Mixer::Clock::virtualTime);
+    const double start = 131.008333 + i / (20.0 * 24.0);
+    caseLoop.advanceTo(start);
+    ChannelPtr ch;
+    std::vector<double> seen;
+    caseLoop.at(caseLoop.now(), Loop::Kind::input, [&] {
+      ch = m.play(test::silence("song", 60000));
+      caseLoop.addTimer(0.1, [&] { seen.push_back(ch->position()); });
+    });
+    caseLoop.advanceTo(start + 30);
+    ASSERT_GE(seen.size(), 299u) << "start " << start;
+    for (std::size_t k = 0; k < seen.size(); ++k)
+      ASSERT_EQ(seen[k], 100.0 * static_cast<double>(k + 1)) << "start " << start << " tick " << k;
+    clockLoop = &loop;
+  }
+}
+
 TEST_F(AudioVirtualMixer, StopFreezesThePositionAndNeverCompletes) {
   for (double stopAt : {1.0, 1.5, 2.9999}) {
     Loop caseLoop;
