@@ -1,5 +1,6 @@
 #include "app/app_factory.h"
 
+#include "app/song_files_check.h"
 #include "app/song_rows.h"
 #include "shell/document_class.h"
 #include "shell/song_table.h"
@@ -19,7 +20,10 @@ ShellSettings shellSettings(const Settings& settings) {
 
 AppFactory makeApp(const Settings& settings) {
   return [settings](PlatformContext& ctx) -> std::shared_ptr<void> {
-    auto shell = std::make_shared<DocumentClassAndroid>(ctx, shellSettings(settings), appSongs());
+    SongTable songs = appSongs();
+    checkSongFiles(ctx, songs);
+    auto shell =
+        std::make_shared<DocumentClassAndroid>(ctx, shellSettings(settings), std::move(songs));
     shell->start();
     return shell;  // the backend keeps the shell alive for the whole run
   };

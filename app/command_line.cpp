@@ -16,7 +16,9 @@ const char* const kUsage =
     "  --script FILE         scenario to run ('-' for standard input)\n"
     "  --trace FILE          write the trace there ('-' for standard output)\n"
     "  --settings FILE       the settings file (TOML)\n"
-    "  --version, --help\n";
+    "  --version, --help\n"
+    "exit status: 0 the run ended or the app quit; 2 bad arguments or settings; 3 a scenario\n"
+    "step failed; 4 an asset could not be loaded\n";
 
 namespace {
 
@@ -85,9 +87,12 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     } else if (a == "--platform") {
       onlyHeadless();
       if (!value(v)) return cl;
-      if (v == "desktop") c.platform = PlatformKind::other;
-      else if (v == "android") c.platform = PlatformKind::android;
-      else if (v == "ios") c.platform = PlatformKind::ios;
+      if (v == "desktop")
+        c.platform = PlatformKind::other;
+      else if (v == "android")
+        c.platform = PlatformKind::android;
+      else if (v == "ios")
+        c.platform = PlatformKind::ios;
       else {
         cl.error = "--platform expects desktop, android or ios, not '" + v + "'";
         return cl;

@@ -5,6 +5,7 @@
 
 #include "app/app_factory.h"
 #include "app/command_line.h"
+#include "app/library_structure.h"
 #include "app/settings.h"
 #include "platform/assets/assets_dir.h"
 #include "platform/backend/headless/headless_runner.h"
@@ -26,11 +27,13 @@ int main(int argc, char** argv) {
     return exitOk;
   }
   SettingsResult settings = loadSettings(cl.settings);
+  if (settings.error.empty()) settings.error = checkSettingsFiles(settings);
   if (!settings.error.empty()) {
     std::cerr << "hollyhop: " << settings.error << "\n";
     return exitBadArguments;
   }
   cl.config.assetsDir = defaultAssetsDir();
+  cl.config.libraryStructure = kLibraryStructure;
   if (cl.headless) {
     cl.config.analyticsLog = settings.settings.analytics_log;
     return runHeadless(cl.config, makeApp(settings.settings));
@@ -41,6 +44,7 @@ int main(int argc, char** argv) {
   screen.analyticsLog = settings.settings.analytics_log;
   screen.audioLatencyMs = settings.settings.audio_latency_ms;
   screen.assetsDir = cl.config.assetsDir;
+  screen.libraryStructure = kLibraryStructure;
   std::random_device entropy;  // on screen every run picks afresh
   screen.seed = (std::uint64_t{entropy()} << 32) ^ entropy();
   return runOnScreen(screen, makeApp(settings.settings));

@@ -6,11 +6,13 @@
 #include <toml++/toml.h>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
 #include "platform/services/address_opener.h"
+#include "platform/services/file_output.h"
+#include "platform/services/text_input.h"
 
 namespace hh {
 namespace {
@@ -84,7 +86,8 @@ SettingsResult parseSettings(const std::string& text, const std::string& file) {
     if (key == "audio_latency_ms") {
       known = true;
       auto ms = node.value<double>();
-      if (!(node.is_integer() || node.is_floating_point()) || !ms || *ms < 0 || *ms > 1000) {
+      // Written so that NaN fails it too.
+      if (!(node.is_integer() || node.is_floating_point()) || !ms || !(*ms >= 0 && *ms <= 1000)) {
         r.error = fail(file, key, "expected a number of milliseconds from 0 to 1000");
         return r;
       }
@@ -121,18 +124,27 @@ SettingsResult loadSettings(const std::string& path) {
   std::string file = path;
   if (file.empty()) {
     file = userSettingsPath();
-    if (file.empty() || !std::ifstream(file)) return SettingsResult{};  // built-in defaults
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::exists(file, ec)) return SettingsResult{};  // defaults
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::string text, why;
+  if (!readTextInput(file, text, why)) {
     SettingsResult r;
     r.file = file;
-    r.error = "settings " + file + ": cannot be read";
+    r.error = "settings " + file + ": cannot be read: " + why;
     return r;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseSettings(text.str(), file);
+  return parseSettings(text, file);
+}
+
+std::string checkSettingsFiles(const SettingsResult& r) {
+  const std::string& log = r.settings.analytics_log;
+  if (log.empty()) return "";
+  OutputFile file;
+  std::string why;
+  if (file.open(log, true, why)) return "";
+  return fail(r.file.empty() ? "(defaults)" : r.file, "analytics_log",
+              "cannot write " + log + ": " + why);
 }
 
 }  // namespace hh

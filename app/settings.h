@@ -28,8 +28,13 @@ struct SettingsResult {
 
 // Parses TOML text; `file` names it in messages.
 SettingsResult parseSettings(const std::string& text, const std::string& file);
-// Reads `path`, or (when empty) the user's config file if there is one, else the defaults.
+// Reads `path`, or (when empty) the user's config file if there is one, else the defaults. A
+// file that is a folder or larger than 1 MiB is refused.
 SettingsResult loadSettings(const std::string& path);
+// Whether the files the settings name can be used (the analytics log, opened for appending and
+// made when missing): "" when they can, else a message naming the settings file, the key, the
+// file and the cause.
+std::string checkSettingsFiles(const SettingsResult& settings);
 // $XDG_CONFIG_HOME/hollyhop/settings.toml, else ~/.config/hollyhop/settings.toml ($HOME, else
 // the home folder of the user's account); "" when there is no home folder at all.
 std::string userSettingsPath();

@@ -1,20 +1,17 @@
 #include "app/song_rows.h"
 
-#include <cstdio>
-
 #include "playback/cue_files.h"
 #include "songs/merry_christmas/merry_christmas.h"
 
 namespace hh {
 namespace {
 
-// The lyric cues travel beside the packs; a song whose file is missing shows no lines.
+// The lyric cues travel beside the packs; a song whose file is missing shows no lines (the
+// check at start has told the grown-up).
 ChristmasLyricsClass::CueTables cuesFrom(const PlatformContext& ctx) {
   CueTableSet cues;
-  std::string error;
-  if (!loadCueTables(ctx.assetsDir + "/songs", cues, error)) {
-    std::fprintf(stderr, "hollyhop: %s\n", error.c_str());
-  }
+  std::vector<std::string> errors;
+  loadCueTables(ctx.assetsDir + "/songs", cues, errors);
   return cues;
 }
 

@@ -13,7 +13,10 @@ namespace hh {
 
 using CueTableSet = std::map<std::string, std::vector<LyricCue>>;
 
-// Reads every song file in `songsDir`. On failure returns false and names the file in `error`.
+// Reads every song file in `songsDir`; a file that cannot be read or is not a song file is left
+// out, with one message naming its path and the cause in `errors`. True when there is none.
+bool loadCueTables(const std::string& songsDir, CueTableSet& out, std::vector<std::string>& errors);
+// The same, with the messages joined by "; ".
 bool loadCueTables(const std::string& songsDir, CueTableSet& out, std::string& error);
 
 }  // namespace hh

@@ -27,12 +27,12 @@ void SongHost::start(const std::string& key, const std::string& karaokeFlag) {
   player = row->second.create ? row->second.create(ctx_) : SongPlayer{};
   // Nothing is shown while the movie loads. The completion of an abandoned song is dropped.
   std::weak_ptr<char> song = song_;
-  myloader->load(row->second.movie, [this, song](bool ok, const std::string&) {
+  myloader->load(row->second.movie, [this, song](bool ok, const std::string& error) {
     if (!song.lock()) return;
     if (ok) {
       myloadercompleteHandler();
     } else {
-      loadFailed();
+      loadFailed(error);
     }
   });
 }
@@ -50,9 +50,10 @@ void SongHost::myloadercompleteHandler() {
   if (player.menuButton) onTap(player.menuButton(), &SongHost::gotoHome);
 }
 
-void SongHost::loadFailed() {
-  // The movies ship with the app, so this is an asset fault; rather than leave the child on
-  // an empty song screen, go back to the selection screen.
+void SongHost::loadFailed(const std::string& error) {
+  // The movies ship with the app, so this is an asset fault: the grown-up hears of it, and
+  // rather than leave the child on an empty song screen, the app goes back to the selection.
+  ctx_.services.fault(FaultKind::asset, error);
   endSong();
   leave_();
 }

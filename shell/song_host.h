@@ -34,7 +34,7 @@ class SongHost {
 
  private:
   void myloadercompleteHandler();
-  void loadFailed();
+  void loadFailed(const std::string& error);
   void dialogBox();
   void frontdialogbox();
   void unshowDialog();

@@ -67,15 +67,15 @@ void MovieLoader::load(const std::string& movie, Done done) {
   auto work = [this, &loop = loop_, alive, generation, file, path, movie, done = std::move(done),
                counted = std::make_shared<InFlight>()]() mutable {
     auto result = std::make_shared<Result>();
-    result->file = file;
+    result->file = path;  // messages name the whole path: the grown-up reading them needs it
     std::vector<std::uint8_t> bytes;
     std::string why;
     if (!readWholeFile(path, bytes, why)) {
-      result->error = file + ": " + why;
-    } else if (!decodePack(bytes.data(), bytes.size(), file, result->pack, result->error)) {
-      // decodePack has said what is wrong, with the file name
+      result->error = file + ": " + why;  // `why` holds the path
+    } else if (!decodePack(bytes.data(), bytes.size(), path, result->pack, result->error)) {
+      // decodePack has said what is wrong, with the file's path
     } else if (result->pack.movie != movie) {
-      result->error = file + ": holds " +
+      result->error = path + ": holds " +
                       (result->pack.movie.empty() ? std::string("no scene movie")
                                                   : "scene movie " + result->pack.movie) +
                       ", not " + movie;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
+#include "platform/services/file_output.h"
 #include "platform/trace/trace.h"
 
 namespace hh {
@@ -44,9 +44,11 @@ void Analytics::writeLine(const trace::Json& fields) {
   // Invalid UTF-8 in a name is replaced rather than thrown on: logging never fails the app.
   std::string text = line.dump(-1, ' ', false, trace::Json::error_handler_t::replace);
   // Opened per line: events are rare, and each line is complete on disk at once.
-  std::ofstream out(logFile, std::ios::binary | std::ios::app);
-  if (out) out << text << '\n';
-  if (!out) logFailed = true;
+  std::string why;
+  if (appendToFile(logFile, text + '\n', why)) return;
+  if (logFailed) return;
+  logFailed = true;
+  if (onLogFailure) onLogFailure("analytics log " + logFile + ": cannot write: " + why);
 }
 
 }  // namespace hh

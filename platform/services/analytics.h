@@ -8,8 +8,10 @@
 // used without giving it away.
 //
 // Events logged before startSession are kept, traced and written like any other; they just
-// precede the session line. A log file that cannot be opened never stops the app: the
-// events still reach memory and the trace, and `logFailed` is set.
+// precede the session line. A log file that cannot be written (a missing folder, a folder in
+// the way, a full disk) never stops the app: the events still reach memory and the trace,
+// `logFailed` is set, and the first failure is told to `onLogFailure` with the file and the
+// cause.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +36,7 @@ class Analytics {
   bool logFailed = false;          // a write to logFile failed at least once
   // The time written as "t" in the file (the loop's clock); 0 when unset.
   std::function<double()> clock;
+  std::function<void(const std::string& message)> onLogFailure;
 
  private:
   void writeLine(const trace::Json& fields);

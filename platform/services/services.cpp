@@ -19,8 +19,13 @@ void Services::setAmbientAudio() {
 void Services::quit() {
   if (quitRequested) return;
   quitRequested = true;
-  trace::emit("quit");
   if (onQuit) onQuit();
+}
+
+void Services::fault(FaultKind kind, const std::string& message) {
+  faults.push_back(message);
+  trace::emit("error", {{"message", message}});
+  if (onFault) onFault(kind, message);
 }
 
 void Services::releaseMemory() {

@@ -19,6 +19,12 @@ namespace hh {
 
 enum class PlatformKind { ios, android, other };
 
+// What the grown-up running the app must hear of, by what it calls for at the end of the run.
+enum class FaultKind {
+  asset,     // a damaged or missing asset (the app goes on without it)
+  settings,  // a file the settings name that cannot be used (the analytics log)
+};
+
 struct Services {
   // Facts the backend fills in before the app starts.
   PlatformKind platform = PlatformKind::other;
@@ -36,6 +42,7 @@ struct Services {
   bool focused = true;
   int immersiveEntered = 0;
   int memoryReleases = 0;
+  std::vector<std::string> faults;
 
   // Backend hooks; an empty one means the platform has nothing to do for it.
   std::function<void(bool)> onKeepAwake;
@@ -43,13 +50,17 @@ struct Services {
   std::function<void()> onQuit;
   std::function<void()> onReleaseMemory;
   std::function<void()> onEnterImmersive;
+  std::function<void(FaultKind, const std::string&)> onFault;
 
   void keepAwake(bool on);
   // Sound output mixes with other apps and follows the device's silent switch.
   void setAmbientAudio();
-  // Ends the app: the first call reports a `quit` trace event and runs the hook; later calls
-  // change nothing. The backend stops its loop when it sees `quitRequested`.
+  // Ends the app: the first call runs the hook; later calls change nothing. The backend stops
+  // its loop when it sees `quitRequested`, closes the app and then reports the `quit` event.
   void quit();
+  // Reports a fault: an `error` trace event with the message (it names the file and the
+  // cause), then the hook, where the backend writes the message on standard error.
+  void fault(FaultKind kind, const std::string& message);
   void releaseMemory();
   void enterImmersive();
 

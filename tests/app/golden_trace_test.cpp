@@ -4,12 +4,12 @@
 // golden file in the same commit, from tests/app/golden:
 //   ../../../build/app/hollyhop --headless --seed 1 --script NAME.txt --trace NAME.jsonl
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "tests/support/app_process.h"
 
 namespace {
 
@@ -39,14 +39,18 @@ TEST_P(GoldenTrace, TheScenarioWritesTheCommittedTrace) {
   fs::create_directories(dir);
   const fs::path trace = dir / "trace.jsonl";
   // HOME points into the test's folder so that no user settings file is read.
-  const std::string cmd = "cd " + golden.string() + " && HOME=" + dir.string() +
-                          " XDG_CONFIG_HOME= " HH_HOLLYHOP_BIN " --headless --seed 1 --script " +
-                          name + ".txt --trace " + trace.string() + " 2>" + (dir / "err").string();
-  const int rc = std::system(cmd.c_str());
+  hh::test::ProcessSpec spec;
+  spec.program = HH_HOLLYHOP_BIN;
+  spec.args = {"--headless", "--seed",      "1", "--script", (golden / (name + ".txt")).string(),
+               "--trace",    trace.string()};
+  spec.set = {"HOME=" + dir.string()};
+  spec.unset = {"XDG_CONFIG_HOME"};
+  spec.stderrFile = (dir / "err").string();
+  const int status = hh::test::finishProcess(hh::test::startProcess(spec), 300);
   const std::string got = slurp(trace), want = slurp(golden / (name + ".jsonl"));
   const std::string err = slurp(dir / "err");
   fs::remove_all(dir);
-  ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << err;
+  ASSERT_EQ(status, 0) << err;
   ASSERT_FALSE(want.empty()) << "no golden trace " << name << ".jsonl";
   if (got == want) return;
   // Name the first line that differs rather than dumping two long traces.

@@ -1,76 +1,15 @@
 // The headless command line as outside users see it: exit statuses, standard error, the trace.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/support/app_process.h"
+#include "tests/app/cli_fixture.h"
 
+namespace hh::test {
 namespace {
 
-namespace fs = std::filesystem;
-using nlohmann::json;
-
-struct Result {
-  int status = -1;
-  std::string out, err;
-  std::vector<json> trace() const {
-    std::vector<json> events;
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line)) events.push_back(json::parse(line));  // throws if not JSON
-    return events;
-  }
-};
-
-class HeadlessCli : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("hh_cli_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  std::string write(const std::string& name, const std::string& text) {
-    auto p = dir / name;
-    std::ofstream(p) << text;
-    return p.string();
-  }
-  static std::string read(const fs::path& p) {
-    std::ifstream in(p);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  // Runs hollyhop with these arguments and this standard input; HOME points into the test's
-  // folder so that no user settings file is read.
-  Result run(const std::vector<std::string>& args, const std::string& input = "") {
-    hh::test::ProcessSpec spec;
-    spec.program = HH_HOLLYHOP_BIN;
-    spec.args = args;
-    spec.set = {"HOME=" + dir.string()};
-    spec.unset = {"XDG_CONFIG_HOME"};
-    spec.stdinFile = write("stdin.txt", input);
-    spec.stdoutFile = (dir / "out").string();
-    spec.stderrFile = (dir / "err").string();
-    Result r;
-    r.status = hh::test::finishProcess(hh::test::startProcess(spec), 300);
-    r.out = read(dir / "out");
-    r.err = read(dir / "err");
-    return r;
-  }
-  static int lines(const std::string& s) {
-    return static_cast<int>(std::count(s.begin(), s.end(), '\n'));
-  }
-  fs::path dir;
-};
+using HeadlessCli = Cli;
 
 TEST_F(HeadlessCli, ScriptFromStdinTracesTheTap) {
   auto r = run({"--headless", "--script", "-", "--trace", "-"}, "wait 1\ntapxy 10 10\nquit\n");
@@ -84,6 +23,23 @@ TEST_F(HeadlessCli, ScriptFromStdinTracesTheTap) {
   EXPECT_TRUE((*tap)["target"].is_null());
   EXPECT_EQ(events.back()["ev"], "quit");
   EXPECT_EQ(r.out.rfind("{\"t\":", 0), 0u) << "events start with t, then ev";
+}
+
+// A `waitfor` right after the tap that opens a screen at once sees that screen.
+TEST_F(HeadlessCli, WaitforSeesTheScreenTheTapJustOpened) {
+  auto r = run({"--headless", "--script", "-", "--trace", "-"},
+               "waitfor ev=screen name=home timeout=30\ntap homePlayBtn\n"
+               "waitfor ev=screen name=selection timeout=5\nquit\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const int tap = r.find("tap", {{"target", "homePlayBtn"}});
+  const int selection = r.find("screen", {{"name", "selection"}});
+  ASSERT_GE(tap, 0);
+  ASSERT_GT(selection, tap);
+  const auto events = r.trace();
+  EXPECT_EQ(events[selection]["t"], events[tap]["t"]);
+  EXPECT_EQ(events.back()["ev"], "quit");
+  EXPECT_EQ(events.back()["t"], events[tap]["t"]) << "quit came at once, with no wait";
 }
 
 TEST_F(HeadlessCli, TappingANameNothingHasFailsTheStep) {
@@ -160,3 +116,4 @@ TEST_F(HeadlessCli, VersionAndHelp) {
 }
 
 }  // namespace
+}  // namespace hh::test

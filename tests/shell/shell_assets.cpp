@@ -42,6 +42,10 @@ struct AssetsFolder {
       writePack(std::filesystem::path(dir) / (std::string(movie) + movieFileSuffix),
                 testSongMoviePack(movie));
     }
+    // The app checks at start that each song it plays has its song file beside the packs.
+    std::filesystem::create_directories(std::filesystem::path(dir) / "songs");
+    std::ofstream(std::filesystem::path(dir) / "songs" / "stand_in.json")
+        << R"({"key": "thumb1", "cues": [{"bucket": 2, "text": "la", "start": 1.0, "end": 1.4}]})";
   }
   ~AssetsFolder() {
     std::error_code ec;

@@ -38,7 +38,7 @@ TEST(ShellExitDialog, NoOrTheCoverCloseItAndTheSongGoesOn) {
     int load = t.find("load");
     double loaded = t.events[load]["t"];
     EXPECT_EQ(t.all("sound", {{"asset", "song_sung"}}).size(), 1u);
-    EXPECT_TRUE(t.all("stop", {}, load).empty());
+    EXPECT_TRUE(t.all("stop", {}, load, t.closing()).empty());
     int scene2 = t.find("frame", {{"movie", "MerryChristmas"}, {"frame", 2}}, load);
     int end = t.find("frame", {{"movie", "MerryChristmas"}, {"frame", 3}}, load);
     ASSERT_GE(scene2, 0);

@@ -22,10 +22,11 @@ struct TrackFlow {
   bool eachEndFollowed = true;
 };
 
+// The run's own closing (every sound stopped as it ends) is left out.
 TrackFlow trackFlow(const Trace& t, int from) {
   TrackFlow f;
   std::set<int> playing;
-  for (int i = from; i < static_cast<int>(t.events.size()); ++i) {
+  for (int i = from; i < t.closing(); ++i) {
     const Json& e = t.events[i];
     const std::string ev = e["ev"];
     if (ev == "sound" && isTrack(e["asset"])) {

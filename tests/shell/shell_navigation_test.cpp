@@ -53,15 +53,15 @@ TEST(ShellFocus, OnArmLosingFocusQuitsEverywhereButTheHelpScreen) {
     ASSERT_GE(mark, 0);
     double at = t.events[mark]["t"];
     int quit = t.find("quit", {}, mark);
+    ASSERT_GE(quit, 0) << "every run ends with the app quitting";
     if (r.screen == "help") {
-      EXPECT_LT(quit, 0);
+      EXPECT_NEAR(double(t.events[quit]["t"]), at + 2.0, 1e-6) << "the app ran on to the end";
       int silenced = t.find("stopall", {}, mark);
       ASSERT_GE(silenced, 0);
       EXPECT_EQ(t.events[silenced]["t"], at);
       EXPECT_GE(t.find("tap", {{"x", 2.0}, {"y", 2.0}}), 0) << "the app runs on";
       EXPECT_EQ(t.all("screen").back()["name"], "help");
     } else {
-      ASSERT_GE(quit, 0);
       EXPECT_EQ(t.events[quit]["t"], at);
       EXPECT_EQ(t.events.back()["t"], at) << "the run ends with the app";
     }
@@ -76,9 +76,14 @@ TEST(ShellFocus, OffArmLosingFocusDoesNothing) {
     ASSERT_EQ(run.status, 0);
     int mark = run.trace.find("tap", {{"x", 1.0}, {"y", 1.0}});
     ASSERT_GE(mark, 0);
-    EXPECT_LT(run.trace.find("quit", {}, mark), 0);
-    EXPECT_LT(run.trace.find("stopall", {}, mark), 0);
-    EXPECT_LT(run.trace.find("stop", {}, mark), 0);
+    // Nothing stops or quits until the run itself ends, 2 s later.
+    const double at = run.trace.events[mark]["t"];
+    for (const char* ev : {"quit", "stopall", "stop"}) {
+      const int i = run.trace.find(ev, {}, mark);
+      if (i >= 0) {
+        EXPECT_NEAR(double(run.trace.events[i]["t"]), at + 2.0, 1e-6) << ev;
+      }
+    }
   }
 }
 

@@ -35,6 +35,17 @@ int Trace::find(const std::string& ev, const Fields& fields, int from) const {
   return -1;
 }
 
+int Trace::closing() const {
+  const int n = static_cast<int>(events.size());
+  if (n == 0 || events.back()["ev"] != "quit") return n;
+  int i = n - 1;
+  while (i >= 0 && events[i]["ev"] != "stopall") --i;
+  if (i < 0) return n;
+  // The stops of the closing come just before it, at the same instant.
+  while (i > 0 && events[i - 1]["ev"] == "stop" && events[i - 1]["t"] == events[i]["t"]) --i;
+  return i;
+}
+
 std::vector<Json> Trace::all(const std::string& ev, const Fields& fields, int from, int to) const {
   std::vector<Json> out;
   int end = to < 0 ? static_cast<int>(events.size()) : to;

@@ -46,6 +46,10 @@ struct Trace {
                         int to = -1) const;
   // `sound` events of the background tracks in [from, to).
   std::vector<Json> tracks(int from = 0, int to = -1) const;
+  // Where the run's closing begins: a headless run ends with its sounds stopped, then
+  // `stopall`, the movie's `unload` and `quit`; the index of that `stopall` (the number of
+  // events when the trace has no such ending).
+  int closing() const;
 };
 
 struct ShellRun {

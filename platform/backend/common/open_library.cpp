@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/assets/library.h"
+#include "platform/assets/structure_table.h"
 #include "platform/render/fonts.h"
 
 namespace hh {
@@ -20,10 +21,27 @@ bool openLibrary(const std::string& assetsDir, SymbolSpace& space, double& fps,
   return true;
 }
 
-bool openAppLibrary(const std::string& assetsDir, SymbolSpace& space, double& fps) {
+std::string libraryLacks(const SymbolSpace& space, const std::string& table,
+                         const std::string& file) {
+  StructureTable expected;
+  std::string error;
+  if (!parseStructureTable(table, "the app's structure table", expected, error)) return error;
+  std::string lacks;
+  for (const StructureExpect& x : expected.expect) {
+    const std::string why = structureMismatch(space, "", x);
+    if (!why.empty()) lacks += (lacks.empty() ? "" : "; ") + x.path + " (" + why + ")";
+  }
+  if (lacks.empty()) return "";
+  return file + ": lacks what the app addresses: " + lacks;
+}
+
+bool openAppLibrary(const std::string& assetsDir, SymbolSpace& space, double& fps,
+                    const std::string& expected) {
   if (assetsDir.empty()) return true;
   std::string error;
-  if (openLibrary(assetsDir, space, fps, error)) return true;
+  if (openLibrary(assetsDir, space, fps, error) && !expected.empty())
+    error = libraryLacks(space, expected, assetsDir + "/" + libraryFileName);
+  if (error.empty()) return true;
   std::cerr << "hollyhop: " << error << "\n";
   return false;
 }

@@ -12,8 +12,15 @@ namespace hh {
 // names the file and what is wrong.
 bool openLibrary(const std::string& assetsDir, SymbolSpace& space, double& fps, std::string& error);
 
+// Everything in `table` (a structure table's JSON text, platform/assets/structure_table.h) that
+// the library in `space` lacks, as one message naming the file; "" when it lacks nothing.
+std::string libraryLacks(const SymbolSpace& space, const std::string& table,
+                         const std::string& file);
+
 // What both backends do at launch: opens the library unless no assets folder is given (a run
-// without a library); on failure writes the one line that says why on standard error.
-bool openAppLibrary(const std::string& assetsDir, SymbolSpace& space, double& fps);
+// without a library) and checks it holds all that `expected` (a structure table's text; "":
+// nothing) lists; on failure writes the one line that says why on standard error.
+bool openAppLibrary(const std::string& assetsDir, SymbolSpace& space, double& fps,
+                    const std::string& expected);
 
 }  // namespace hh

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/common/exit_status.h"
 #include "platform/backend/context.h"
 
 namespace hh {
@@ -17,6 +18,10 @@ struct PlatformParts {
   PlatformParts(const PlatformParts&) = delete;
   PlatformParts& operator=(const PlatformParts&) = delete;
 
+  // Ends the run in order: every sound stops (`stop` events, then `stopall`), the app goes
+  // (a loaded scene movie reports `unload`), then `quit` is reported.
+  void close(std::shared_ptr<void>& app);
+
   // Declared in the order they depend on each other: the loop first, the context last.
   Loop loop;
   Mixer mixer;
@@ -27,6 +32,9 @@ struct PlatformParts {
   AddressOpener opener;
   Random random;
   PlatformContext ctx;
+  // The exit status the first fault calls for (exitOk: none so far). Each fault's message goes
+  // to standard error as it happens, as "hollyhop: <message>".
+  int faultStatus = exitOk;
 };
 
 }  // namespace hh

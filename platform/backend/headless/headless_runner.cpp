@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <limits>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -16,23 +14,15 @@
 #include "platform/backend/headless/trace_match.h"
 #include "platform/display/hit_test.h"
 #include "platform/render/png.h"
+#include "platform/services/file_output.h"
+#include "platform/services/text_input.h"
 
 namespace hh {
 namespace {
 
-bool readAll(const std::string& path, std::string& out) {
-  if (path == "-") {
-    std::ostringstream s;
-    s << std::cin.rdbuf();
-    out = s.str();
-    return true;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
+// `t + span`, held below the end of the clock.
+Nanos later(Nanos t, Nanos span) {
+  return span >= kNanosMax - t ? kNanosMax - 1 : t + span;
 }
 
 // One headless run: the platform pieces, the app on them, and the scenario's steps.
@@ -54,105 +44,139 @@ class Run {
   }
 
   ~Run() {
-    app_.reset();  // the app goes first: it holds on to the platform pieces
-    trace::setSink({});
+    trace::setSink({});  // whatever the app still reports on its way out is not traced
+    app_.reset();        // the app goes first: it holds on to the platform pieces
     trace::setClock({});
   }
 
   int start(const AppFactory& factory) {
-    if (!cfg_.trace.empty()) {
-      if (cfg_.trace == "-") {
-        out_ = &std::cout;
-      } else {
-        file_.open(cfg_.trace, std::ios::binary | std::ios::trunc);
-        if (!file_) {
-          std::cerr << "hollyhop: cannot write the trace file " << cfg_.trace << "\n";
-          return exitBadArguments;
-        }
-        out_ = &file_;
-      }
+    std::string why;
+    if (!cfg_.trace.empty() && !out_.open(cfg_.trace, false, why)) {
+      std::cerr << "hollyhop: cannot write the trace file " << cfg_.trace << ": " << why << "\n";
+      return exitBadArguments;
     }
-    trace::setClock([this] { return p_.loop.now(); });
-    trace::setSink([this](const trace::Json& e) { onEvent(e); });
-
+    const std::string scriptName = cfg_.script == "-" ? "<stdin>" : cfg_.script;
     Scenario scenario;
     if (!cfg_.script.empty()) {
       std::string text;
-      if (!readAll(cfg_.script, text)) {
-        std::cerr << "hollyhop: cannot read the script " << cfg_.script << "\n";
+      if (!readTextInput(cfg_.script, text, why)) {
+        std::cerr << "hollyhop: cannot read the script " << scriptName << ": " << why << "\n";
         return exitBadArguments;
       }
-      scenario = parseScenario(text, cfg_.script == "-" ? "<stdin>" : cfg_.script);
+      scenario = parseScenario(text, scriptName);
       if (!scenario.error.empty()) {
         std::cerr << "hollyhop: " << scenario.error << "\n";
         return exitBadArguments;
       }
     }
+    trace::setClock([this] { return p_.loop.now(); });
+    if (out_.isOpen() || !cfg_.script.empty())
+      trace::setSink([this](const trace::Json& e) { onEvent(e); });
 
     app_ = factory ? factory(p_.ctx) : nullptr;
 
-    if (cfg_.script.empty()) {  // no scenario: run until the app quits
-      runUntil(std::numeric_limits<double>::infinity(), [] { return false; });
-      return exitOk;
+    if (cfg_.script.empty()) runUntil(kNanosMax, [] { return false; });  // until the app quits
+    const bool stepFailed = !runSteps(scenario, scriptName);
+    if (!stepFailed && !traceFailed()) p_.close(app_);
+    if (traceFailed()) {
+      std::cerr << "hollyhop: cannot write the trace to " << cfg_.trace << ": " << traceError_
+                << "\n";
+      return exitBadArguments;
     }
-    for (const Step& step : scenario.steps) {
-      if (p_.services.quitRequested) break;
-      std::string failure = perform(step);
-      if (!failure.empty()) {
-        std::string where = (cfg_.script == "-" ? std::string("<stdin>") : cfg_.script) + ":" +
-                            std::to_string(step.line) + ": " + step.source + ": ";
-        trace::emit("error", {{"message", where + failure}});
-        std::cerr << "hollyhop: " << where << failure << "\n";
-        return exitStepFailed;
-      }
-    }
-    return exitOk;
+    // A fault reported before (a movie that did not load) is what went wrong first.
+    if (p_.faultStatus != exitOk) return p_.faultStatus;
+    return stepFailed ? exitStepFailed : exitOk;
   }
 
  private:
-  void onEvent(const trace::Json& e) {
-    if (out_) *out_ << e.dump() << "\n" << std::flush;
-    if (waiting_ && traceMatches(e, *waiting_)) matched_ = true;
+  // Performs the steps until the run is over; false once a step has failed (its `error` event
+  // and line written).
+  bool runSteps(const Scenario& scenario, const std::string& scriptName) {
+    for (const Step& step : scenario.steps) {
+      if (over()) break;
+      // The failure may hold what the script named (a file to write): shown escaped.
+      const std::string failure = quoteInput(perform(step), 200);
+      if (failure.empty() || traceFailed()) continue;
+      const std::string where =
+          scriptName + ":" + std::to_string(step.line) + ": " + quoteInput(step.source) + ": ";
+      trace::emit("error", {{"message", where + failure}});
+      std::cerr << "hollyhop: " << where << failure << "\n";
+      return false;
+    }
+    return true;
   }
 
-  // Delivers events until `done` holds, the app quits, or the clock reaches `deadline`
-  // (then the clock stands at the deadline). Returns whether `done` held.
-  bool runUntil(double deadline, const std::function<bool()>& done) {
-    while (!p_.services.quitRequested) {
+  bool traceFailed() const { return !traceError_.empty(); }
+  bool over() const { return p_.services.quitRequested || traceFailed(); }
+
+  void onEvent(const trace::Json& e) {
+    if (out_.isOpen() && !traceFailed()) {
+      std::string why;
+      // Bytes that are not UTF-8 (a file name in a message) are replaced rather than thrown on.
+      const std::string line = e.dump(-1, ' ', false, trace::Json::error_handler_t::replace);
+      if (!out_.write(line + "\n", why)) traceError_ = why;
+    }
+    // Events that come while no `waitfor` is waiting, or after the one it waited for, are
+    // kept for the next `waitfor`: the steps since the last wait caused them.
+    if (waiting_ && !matched_) {
+      matched_ = traceMatches(e, *waiting_);
+    } else if (!cfg_.script.empty()) {
+      recent_.push_back(e);
+    }
+  }
+
+  // Delivers events until `done` holds, the run is over, or the clock reaches `deadline`
+  // (then the clock stands at the deadline; kNanosMax: no deadline). Returns whether `done`
+  // held.
+  bool runUntil(Nanos deadline, const std::function<bool()>& done) {
+    while (!over()) {
       if (done()) return true;
       if (movieLoadsInFlight() > 0) {
         // A scene movie is being read on its own thread: hold the virtual clock until its
         // completion has been delivered, so loads land at the same virtual time in every run.
-        if (!p_.loop.step(p_.loop.now())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!p_.loop.stepNs(p_.loop.nowNs()))
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
         continue;
       }
-      if (!p_.loop.step(deadline)) {
-        if (deadline != std::numeric_limits<double>::infinity()) p_.loop.advanceTo(deadline);
+      if (!p_.loop.stepNs(deadline)) {
+        if (deadline != kNanosMax) p_.loop.advanceToNs(deadline);
         return done();
       }
     }
     return done();
   }
 
+  std::string waitFor(const Step& step, Nanos t0) {
+    auto hit = std::find_if(recent_.begin(), recent_.end(),
+                            [&](const trace::Json& e) { return traceMatches(e, step.match); });
+    if (hit != recent_.end()) {
+      recent_.erase(recent_.begin(), hit + 1);
+      return "";
+    }
+    recent_.clear();
+    waiting_ = &step.match;
+    matched_ = false;
+    bool ok = runUntil(later(t0, toNanos(step.seconds)), [this] { return matched_; });
+    waiting_ = nullptr;
+    if (ok) return "";
+    if (p_.services.quitRequested) return "the app quit before the event came";
+    std::ostringstream msg;
+    msg << "timed out after " << step.seconds << " s";
+    return msg.str();
+  }
+
   std::string perform(const Step& step) {
-    double t0 = p_.loop.now();
+    const Nanos t0 = p_.loop.nowNs();
     switch (step.kind) {
       case Step::wait:
-        runUntil(t0 + step.seconds, [] { return false; });
+        runUntil(later(t0, toNanos(step.seconds)), [] { return false; });
+        recent_.clear();
         return "";
-      case Step::waitfor: {
-        waiting_ = &step.match;
-        matched_ = false;
-        bool ok = runUntil(t0 + step.seconds, [this] { return matched_; });
-        waiting_ = nullptr;
-        if (ok || p_.services.quitRequested) return ok ? "" : "the app quit before the event came";
-        std::ostringstream msg;
-        msg << "timed out after " << step.seconds << " s";
-        return msg.str();
-      }
+      case Step::waitfor:
+        return waitFor(step, t0);
       case Step::tap: {
         auto obj = findVisibleByName(*p_.root, step.name);
-        if (!obj) return "no visible object named '" + step.name + "'";
+        if (!obj) return "no visible object named '" + quoteInput(step.name) + "'";
         Point p = visibleCentre(*obj, Rect::of(0, 0, cfg_.width, cfg_.height));
         p_.input.tap(p, p_.loop.now());
         return "";
@@ -162,11 +186,11 @@ class Run {
         return "";
       case Step::drag: {
         // The finger moves once per display frame, as a real finger's events would come.
-        int moves = std::max(1, static_cast<int>(std::ceil(step.seconds * p_.loop.fps())));
-        p_.input.down(Point{step.x1, step.y1}, t0);
-        for (int i = 1; i <= moves && !p_.services.quitRequested; ++i) {
+        const long moves = std::max(1L, static_cast<long>(std::ceil(step.seconds * p_.loop.fps())));
+        p_.input.down(Point{step.x1, step.y1}, p_.loop.now());
+        for (long i = 1; i <= moves && !over(); ++i) {
           double f = static_cast<double>(i) / moves;
-          runUntil(t0 + step.seconds * f, [] { return false; });
+          runUntil(later(t0, toNanos(step.seconds * f)), [] { return false; });
           p_.input.move(Point{step.x1 + (step.x2 - step.x1) * f, step.y1 + (step.y2 - step.y1) * f},
                         p_.loop.now());
         }
@@ -196,10 +220,11 @@ class Run {
   PlatformParts p_;
   std::shared_ptr<void> app_;
 
-  std::ofstream file_;
-  std::ostream* out_ = nullptr;
+  OutputFile out_;
+  std::string traceError_;  // why the trace could not be written ("": it could)
   const std::vector<std::pair<std::string, std::string>>* waiting_ = nullptr;
   bool matched_ = false;
+  std::vector<trace::Json> recent_;  // events a coming `waitfor` may match
 };
 
 }  // namespace
@@ -207,7 +232,8 @@ class Run {
 int runHeadless(const HeadlessConfig& config, const AppFactory& app) {
   SymbolSpace symbols;
   double fps = 24;
-  if (!openAppLibrary(config.assetsDir, symbols, fps)) return exitAssetFailed;
+  if (!openAppLibrary(config.assetsDir, symbols, fps, config.libraryStructure))
+    return exitAssetFailed;
   Run run(config, symbols, fps);
   return run.start(app);
 }

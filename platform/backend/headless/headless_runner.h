@@ -4,16 +4,16 @@
 
 #include <string>
 
+#include "platform/backend/common/exit_status.h"
 #include "platform/backend/context.h"
 #include "platform/backend/headless/headless_config.h"
 
 namespace hh {
 
-// Exit statuses of a headless run.
-enum ExitStatus { exitOk = 0, exitBadArguments = 2, exitStepFailed = 3, exitAssetFailed = 4 };
-
 // Runs `app` with the configuration; returns the exit status. Any non-zero status has printed
-// one line on standard error saying what and where.
+// one line on standard error saying what and where. A fault reported while the app runs on
+// (a scene movie that does not load, an analytics log that cannot be written) prints its line
+// at once and decides the status at the end, unless a failed step or trace comes first.
 int runHeadless(const HeadlessConfig& config, const AppFactory& app);
 
 }  // namespace hh

@@ -12,6 +12,7 @@ struct ScreenConfig {
   double audioLatencyMs = 0;              // output latency on top of the device buffer
   std::uint64_t seed = 0;                 // seed of every random choice
   std::string assetsDir;                  // the generated packs ("" : run without a library)
+  std::string libraryStructure;           // what the app addresses in the library ("": none)
 };
 
 }  // namespace hh

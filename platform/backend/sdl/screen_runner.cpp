@@ -77,11 +77,12 @@ class ScreenRun {
   }
 
   ~ScreenRun() {
-    app_.reset();    // the app goes first: it holds on to the platform pieces
+    p_.close(app_);  // the app goes first: it holds on to the platform pieces
     audio_.close();  // no mixing once the mixer is on its way out
   }
 
-  void run(const AppFactory& factory) {
+  // Runs until the app quits; the exit status a fault calls for, else exitOk.
+  int run(const AppFactory& factory) {
     audio_.start(p_.mixer);
     app_ = factory ? factory(p_.ctx) : nullptr;
     dirty_ = true;
@@ -97,6 +98,7 @@ class ScreenRun {
       }
       waitForNext();
     }
+    return p_.faultStatus;
   }
 
  private:
@@ -188,7 +190,7 @@ void chooseVideoDrivers() {
 int noWindow(const std::string& why) {
   std::cerr << "hollyhop: cannot open a window (" << oneLine(why)
             << "); without a display, run hollyhop --headless\n";
-  return 2;
+  return exitBadArguments;
 }
 
 }  // namespace
@@ -196,7 +198,8 @@ int noWindow(const std::string& why) {
 int runOnScreen(const ScreenConfig& config, const AppFactory& app) {
   SymbolSpace symbols;
   double fps = 24;
-  if (!openAppLibrary(config.assetsDir, symbols, fps)) return 4;  // an asset could not be loaded
+  if (!openAppLibrary(config.assetsDir, symbols, fps, config.libraryStructure))
+    return exitAssetFailed;
   SDL_SetHint(SDL_HINT_APP_NAME, "Hollyhop");
   chooseVideoDrivers();
   SdlVideo sdl;
@@ -208,8 +211,7 @@ int runOnScreen(const ScreenConfig& config, const AppFactory& app) {
   AudioDevice audio;
   audio.open(config.audioLatencyMs, nullptr);
   ScreenRun run(config, symbols, fps, window, audio);
-  run.run(app);
-  return 0;
+  return run.run(app);
 }
 
 }  // namespace hh

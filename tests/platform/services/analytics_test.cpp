@@ -78,13 +78,33 @@ TEST_F(AnalyticsTest, KeyNeverAppearsInFileOrTrace) {
   EXPECT_EQ(analytics.sessionFingerprint.size(), 8u);
 }
 
-TEST_F(AnalyticsTest, UnwritableFileDoesNotStopLogging) {
-  analytics.logFile = ::testing::TempDir() + "no_such_dir_hh/analytics.jsonl";
-  EXPECT_NO_THROW(analytics.startSession(kKey));
-  EXPECT_NO_THROW(analytics.logEvent("still counted"));
-  EXPECT_TRUE(analytics.logFailed);
-  EXPECT_EQ(analytics.events, std::vector<std::string>{"still counted"});
-  EXPECT_EQ(trace.named("analytics").size(), 1u);
+// A log that cannot be written loses nothing else, and its first failure is told once, with
+// the file and the cause.
+TEST_F(AnalyticsTest, UnwritableFileDoesNotStopLoggingAndSaysWhyOnce) {
+  struct Case {
+    std::string file;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {::testing::TempDir() + "no_such_dir_hh/analytics.jsonl", "No such file or directory"},
+      {::testing::TempDir(), "Is a directory"},
+      {"/dev/full", "No space left on device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Analytics a;
+    std::vector<std::string> told;
+    a.onLogFailure = [&](const std::string& m) { told.push_back(m); };
+    a.logFile = c.file;
+    EXPECT_NO_THROW(a.startSession(kKey));
+    EXPECT_NO_THROW(a.logEvent("still counted"));
+    EXPECT_TRUE(a.logFailed);
+    EXPECT_EQ(a.events, std::vector<std::string>{"still counted"});
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(c.file), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find(c.cause), std::string::npos) << told[0];
+  }
+  EXPECT_EQ(trace.named("analytics").size(), std::size(cases));
 }
 
 TEST_F(AnalyticsTest, NameThatIsNotUtf8IsStillWritten) {

@@ -57,6 +57,8 @@ TEST(Services, RequestsAreRecordedAndReachTheBackend) {
   EXPECT_TRUE(bare.keptAwake);
 }
 
+// The `quit` event is the backend's to report, once the app has closed (after its sounds have
+// stopped and its movie has gone).
 TEST(Services, QuitHappensOnce) {
   TraceCapture trace;
   Services s;
@@ -66,7 +68,7 @@ TEST(Services, QuitHappensOnce) {
   s.quit();
   EXPECT_TRUE(s.quitRequested);
   EXPECT_EQ(hooks, 1);
-  EXPECT_EQ(trace.named("quit").size(), 1u);
+  EXPECT_TRUE(trace.named("quit").empty());
 }
 
 struct FocusTest : ::testing::Test {

@@ -26,22 +26,31 @@ class Runner : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  // A button at (100,100)-(200,150) that counts taps, a hidden twin, focus counters, and a
-  // "ping" event at 1.5 s.
+  // A button at (100,100)-(200,150) that counts taps (each reports "pressed" at once), a hidden
+  // twin, focus counters, a "ready" event at launch and a "ping" event at 1.5 s.
   AppFactory app() {
     return [this](PlatformContext& ctx) -> std::shared_ptr<void> {
       auto button = std::make_shared<FilledRect>(100, 50, 0xff0000ff);
       button->name = "button";
       button->x = 100;
       button->y = 100;
-      button->addTapListener([this](TapEvent&) { ++taps; });
+      button->addTapListener([this](TapEvent&) {
+        ++taps;
+        trace::emit("pressed", {{"n", taps}});
+      });
       auto hidden = std::make_shared<FilledRect>(10, 10, 0x00ff00ff);
       hidden->name = "hidden";
       hidden->visible = false;
       ctx.root->addChild(button);
       ctx.root->addChild(hidden);
       ctx.services.onFocusLoss([this] { ++losses; });
-      ctx.loop.addTimer(1.5, [] { trace::emit("ping", {{"n", 1}}); }, 1);
+      ctx.loop.addTimer(
+          1.5,
+          [] {
+            trace::emit("ping", {{"n", 1}});
+          },
+          1);
+      trace::emit("ready");
       return nullptr;
     };
   }
@@ -78,6 +87,36 @@ TEST_F(Runner, WaitforStopsTheClockAtTheMatchingEvent) {
   EXPECT_EQ(tapsSeen[0]["x"], 150);
   EXPECT_EQ(tapsSeen[0]["y"], 125);
   EXPECT_EQ(taps, 1);
+}
+
+// A `waitfor` also sees what the steps since the last wait caused, at once: the tap's own
+// event, the events of the launch. Each event serves one `waitfor`, and a wait in between
+// closes the window.
+TEST_F(Runner, WaitforMatchesWhatTheStepsSinceTheLastWaitCaused) {
+  struct Case {
+    const char* script;
+    int status;
+    double tapAt;  // when the last tap came (-1: no tap)
+  };
+  const Case cases[] = {
+      {"tap button\nwaitfor ev=pressed timeout=5\ntapxy 1 1\n", 0, 0},
+      {"waitfor ev=ready timeout=5\ntapxy 1 1\n", 0, 0},
+      {"wait 0.25\ntap button\ntapxy 1 1\nwaitfor ev=pressed n=1 timeout=5\ntapxy 1 1\n", 0, 0.25},
+      {"tap button\ntap button\nwaitfor ev=pressed n=2\nwaitfor ev=pressed n=1 timeout=1\n",
+       exitStepFailed, -1},
+      {"tap button\nwaitfor ev=pressed\nwaitfor ev=pressed timeout=1\n", exitStepFailed, -1},
+      {"tap button\nwait 0.5\nwaitfor ev=pressed timeout=1\n", exitStepFailed, -1},
+      {"wait 2\nwaitfor ev=ping timeout=1\n", exitStepFailed, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    taps = 0;
+    EXPECT_EQ(run(c.script), c.status);
+    if (c.tapAt < 0) continue;
+    auto t = eventsOf("tap");
+    ASSERT_FALSE(t.empty());
+    EXPECT_DOUBLE_EQ(t.back()["t"].get<double>(), c.tapAt) << "no time passed for the waitfor";
+  }
 }
 
 TEST_F(Runner, TapFindsOnlyVisibleObjects) {
@@ -124,7 +163,8 @@ TEST_F(Runner, WaitsAddUpOnTheVirtualClock) {
   EXPECT_DOUBLE_EQ(eventsOf("tap")[0]["t"].get<double>(), 1.5);
   // Events come in the order they happen.
   auto all = trace();
-  EXPECT_EQ(all[0]["ev"], "ping");
+  EXPECT_EQ(all[0]["ev"], "ready");
+  EXPECT_EQ(all[1]["ev"], "ping");
 }
 
 }  // namespace
