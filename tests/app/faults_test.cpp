@@ -172,7 +172,10 @@ TEST_F(Faults, ALibraryLackingWhatTheAppAddressesRefusesToStart) {
     EXPECT_NE(r.err.find((p / "library.hhp").string()), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(std::string("lacks what the app addresses: ") + c.path), std::string::npos)
         << r.err;
-    EXPECT_EQ(r.out, "") << "nothing started";
+    const auto events = r.trace();
+    ASSERT_EQ(events.size(), 1u) << "nothing started: " << r.out;
+    EXPECT_EQ(events[0]["ev"], "error");
+    EXPECT_NE(events[0]["message"].get<std::string>().find(c.path), std::string::npos);
   }
 }
 

@@ -1,7 +1,5 @@
 #include "platform/backend/common/open_library.h"
 
-#include <iostream>
-
 #include "platform/assets/library.h"
 #include "platform/assets/structure_table.h"
 #include "platform/render/fonts.h"
@@ -36,14 +34,12 @@ std::string libraryLacks(const SymbolSpace& space, const std::string& table,
 }
 
 bool openAppLibrary(const std::string& assetsDir, SymbolSpace& space, double& fps,
-                    const std::string& expected) {
+                    const std::string& expected, std::string& error) {
+  error.clear();
   if (assetsDir.empty()) return true;
-  std::string error;
   if (openLibrary(assetsDir, space, fps, error) && !expected.empty())
     error = libraryLacks(space, expected, assetsDir + "/" + libraryFileName);
-  if (error.empty()) return true;
-  std::cerr << "hollyhop: " << error << "\n";
-  return false;
+  return error.empty();
 }
 
 }  // namespace hh

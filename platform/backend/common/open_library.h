@@ -19,8 +19,8 @@ std::string libraryLacks(const SymbolSpace& space, const std::string& table,
 
 // What both backends do at launch: opens the library unless no assets folder is given (a run
 // without a library) and checks it holds all that `expected` (a structure table's text; "":
-// nothing) lists; on failure writes the one line that says why on standard error.
+// nothing) lists. False with `error`: one line naming the file and what is wrong.
 bool openAppLibrary(const std::string& assetsDir, SymbolSpace& space, double& fps,
-                    const std::string& expected);
+                    const std::string& expected, std::string& error);
 
 }  // namespace hh

@@ -20,6 +20,12 @@
 namespace hh {
 namespace {
 
+// One line of the trace. Bytes that are not UTF-8 (a file name in a message) are replaced
+// rather than thrown on.
+std::string traceLine(const trace::Json& e) {
+  return e.dump(-1, ' ', false, trace::Json::error_handler_t::replace) + "\n";
+}
+
 // `t + span`, held below the end of the clock.
 Nanos later(Nanos t, Nanos span) {
   return span >= kNanosMax - t ? kNanosMax - 1 : t + span;
@@ -112,9 +118,7 @@ class Run {
   void onEvent(const trace::Json& e) {
     if (out_.isOpen() && !traceFailed()) {
       std::string why;
-      // Bytes that are not UTF-8 (a file name in a message) are replaced rather than thrown on.
-      const std::string line = e.dump(-1, ' ', false, trace::Json::error_handler_t::replace);
-      if (!out_.write(line + "\n", why)) traceError_ = why;
+      if (!out_.write(traceLine(e), why)) traceError_ = why;
     }
     // Events that come while no `waitfor` is waiting, or after the one it waited for, are
     // kept for the next `waitfor`: the steps since the last wait caused them.
@@ -232,8 +236,16 @@ class Run {
 int runHeadless(const HeadlessConfig& config, const AppFactory& app) {
   SymbolSpace symbols;
   double fps = 24;
-  if (!openAppLibrary(config.assetsDir, symbols, fps, config.libraryStructure))
+  std::string error;
+  if (!openAppLibrary(config.assetsDir, symbols, fps, config.libraryStructure, error)) {
+    std::cerr << "hollyhop: " << error << "\n";
+    // The run never starts; a trace asked for still says why, in its one event.
+    OutputFile trace;
+    std::string why;
+    if (!config.trace.empty() && trace.open(config.trace, false, why))
+      trace.write(traceLine({{"t", 0.0}, {"ev", "error"}, {"message", error}}), why);
     return exitAssetFailed;
+  }
   Run run(config, symbols, fps);
   return run.start(app);
 }

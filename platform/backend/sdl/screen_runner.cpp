@@ -198,8 +198,11 @@ int noWindow(const std::string& why) {
 int runOnScreen(const ScreenConfig& config, const AppFactory& app) {
   SymbolSpace symbols;
   double fps = 24;
-  if (!openAppLibrary(config.assetsDir, symbols, fps, config.libraryStructure))
+  std::string error;
+  if (!openAppLibrary(config.assetsDir, symbols, fps, config.libraryStructure, error)) {
+    std::cerr << "hollyhop: " << error << "\n";
     return exitAssetFailed;
+  }
   SDL_SetHint(SDL_HINT_APP_NAME, "Hollyhop");
   chooseVideoDrivers();
   SdlVideo sdl;
