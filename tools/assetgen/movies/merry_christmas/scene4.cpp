@@ -103,7 +103,7 @@ void addMerrySc4(const MerryScene& m) {
   const struct {
     const char* name;
     double x, y, scale;
-  } clouds[] = {{"merrych_cloud1_sc4", 300, 118, 0.9}, {"merrych_cloud2_sc4", 1000, 100, 1}};
+  } clouds[] = {{"merrych_cloud1_sc4", 300, 130, 0.9}, {"merrych_cloud2_sc4", 1000, 140, 1}};
   for (const auto& c : clouds) {
     Performer cloud = Performer::of(movie, "cloud");
     kit::cloud(cloud, t.first(c.name), {.flakes = 6});

@@ -14,7 +14,8 @@ namespace hh::movies::sc5 {
 inline constexpr double kFloor = 532;   // where the wall meets the floor
 inline constexpr double kHearth = 548;  // the fireplace stands on this line
 inline constexpr double kFireX = 640, kFireScale = 1.36;
-inline constexpr double kBellX = 884, kPinY = 36, kBellDrop = 92;
+// The garland's pins, low enough for a 16:9 display (which shows the picture from y 40).
+inline constexpr double kBellX = 884, kPinY = 62, kBellDrop = 72;
 inline constexpr double kWreathY = 152, kWreathScale = 0.92;
 inline constexpr double kWreathR = 70, kWreathInner = 42;  // the wreath's ring
 // The cake: where it stands on its table (in the hotspot's space), its top, the candle's height.

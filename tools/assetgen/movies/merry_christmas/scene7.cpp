@@ -166,7 +166,7 @@ void addMerrySc7(const MerryScene& m) {
   const struct {
     const char* name;
     double x, y, scale;
-  } clouds[] = {{"merrych_cloud1_sc7", 300, 140, 0.75}, {"merrych_cloud2_sc7", 1000, 134, 0.8}};
+  } clouds[] = {{"merrych_cloud1_sc7", 300, 152, 0.75}, {"merrych_cloud2_sc7", 1000, 160, 0.8}};
   for (const auto& c : clouds) {
     Performer cloud = Performer::of(movie, "cloud");
     kit::cloud(cloud, t.first(c.name));
