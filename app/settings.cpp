@@ -5,6 +5,7 @@
 
 #include <toml++/toml.h>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -51,6 +52,71 @@ const Key kTextKeys[] = {
      &Settings::analytics_log},
 };
 
+// Whole numbers from 0 to 100.
+struct PercentKey {
+  const char* name;
+  int Settings::*field;
+};
+
+const PercentKey kPercentKeys[] = {
+    {"music_volume", &Settings::music_volume},
+    {"effects_volume", &Settings::effects_volume},
+};
+
+struct SwitchKey {
+  const char* name;
+  bool Settings::*field;
+};
+
+const SwitchKey kSwitchKeys[] = {
+    {"kiosk", &Settings::kiosk},
+};
+
+struct CursorWord {
+  const char* word;
+  CursorChoice choice;
+};
+
+const CursorWord kCursorWords[] = {
+    {"large", CursorChoice::large},
+    {"system", CursorChoice::system},
+};
+
+// Reads one of the grown-ups' controls (volumes, kiosk, cursor) into `s`. Returns false when
+// `key` is none of them; `what` is set when its value has the wrong form.
+bool readControl(const std::string& key, const toml::node& node, Settings& s, std::string& what) {
+  for (const PercentKey& k : kPercentKeys) {
+    if (key != k.name) continue;
+    auto v = node.value_exact<std::int64_t>();
+    if (!v || *v < 0 || *v > 100)
+      what = "expected a whole number from 0 to 100";
+    else
+      s.*k.field = static_cast<int>(*v);
+    return true;
+  }
+  for (const SwitchKey& k : kSwitchKeys) {
+    if (key != k.name) continue;
+    auto v = node.value_exact<bool>();
+    if (!v)
+      what = "expected true or false";
+    else
+      s.*k.field = *v;
+    return true;
+  }
+  if (key == "cursor") {
+    auto v = node.value_exact<std::string>();
+    for (const CursorWord& w : kCursorWords) {
+      if (v && *v == w.word) {
+        s.cursor = w.choice;
+        return true;
+      }
+    }
+    what = "expected \"large\" or \"system\"";
+    return true;
+  }
+  return false;
+}
+
 std::string fail(const std::string& file, const std::string& key, const std::string& what) {
   return "settings " + file + ": " + key + ": " + what;
 }
@@ -94,13 +160,34 @@ SettingsResult parseSettings(const std::string& text, const std::string& file) {
       r.settings.audio_latency_ms = *ms;
     }
     if (!known) {
-      r.error = fail(file, key,
-                     "unknown setting (known: analytics_key, social_page, support_email, "
-                     "analytics_log, audio_latency_ms)");
+      std::string what;
+      known = readControl(key, node, r.settings, what);
+      if (!what.empty()) {
+        r.error = fail(file, key, what);
+        return r;
+      }
+    }
+    if (!known) {
+      std::string names;
+      for (const std::string& name : settingsKeys()) names += (names.empty() ? "" : ", ") + name;
+      r.error = fail(file, key, "unknown setting (known: " + names + ")");
       return r;
     }
   }
   return r;
+}
+
+const std::vector<std::string>& settingsKeys() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> v;
+    for (const Key& k : kTextKeys) v.push_back(k.name);
+    v.push_back("audio_latency_ms");
+    for (const PercentKey& k : kPercentKeys) v.push_back(k.name);
+    for (const SwitchKey& k : kSwitchKeys) v.push_back(k.name);
+    v.push_back("cursor");
+    return v;
+  }();
+  return names;
 }
 
 std::string userSettingsPath() {

@@ -4,8 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hh {
+
+enum class CursorChoice { large, system };
 
 struct Settings {
   // The analytics service key: 20 upper-case letters and digits. Empty: no key configured.
@@ -18,6 +21,16 @@ struct Settings {
   std::string analytics_log;
   // Output latency (ms) the audio clock subtracts on top of what the audio device reports.
   double audio_latency_ms = 0;
+  // Loudness of the recordings and the menu music, from 0 (silent) to 100 (as recorded).
+  int music_volume = 100;
+  // Loudness of the effect sounds, from 0 to 100.
+  int effects_volume = 100;
+  // A kiosk: Ctrl+Q and closing the window do nothing; only a signal or the end of the
+  // session stops the app.
+  bool kiosk = false;
+  // The pointer over the window: our own large one (hidden after a touch, back on a mouse
+  // move) or the desktop's own.
+  CursorChoice cursor = CursorChoice::large;
 };
 
 struct SettingsResult {
@@ -35,6 +48,8 @@ SettingsResult loadSettings(const std::string& path);
 // made when missing): "" when they can, else a message naming the settings file, the key, the
 // file and the cause.
 std::string checkSettingsFiles(const SettingsResult& settings);
+// Every key a settings file may hold, in the order the documentation lists them.
+const std::vector<std::string>& settingsKeys();
 // $XDG_CONFIG_HOME/hollyhop/settings.toml, else ~/.config/hollyhop/settings.toml ($HOME, else
 // the home folder of the user's account); "" when there is no home folder at all.
 std::string userSettingsPath();

@@ -55,12 +55,22 @@ ChannelPtr Mixer::play(SoundPtr sound) {
     auto voice = std::make_shared<detail::Voice>();
     voice->reader = sound->openReader();
     voice->channel = ch;
+    voice->music = sound->streamed();
     ch->voice_ = voice;
     std::lock_guard lock(core.pendingMu);
     core.pending.push_back(std::move(voice));
   }
   trace::emit("sound", {{"asset", ch->asset}, {"ch", ch->id}});
   return ch;
+}
+
+void Mixer::setVolumes(int musicPercent, int effectsPercent) {
+  auto gain = [](int percent) {
+    const float f = static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f;
+    return f * f;
+  };
+  core_->musicGain.store(gain(musicPercent), std::memory_order_relaxed);
+  core_->effectsGain.store(gain(effectsPercent), std::memory_order_relaxed);
 }
 
 void Mixer::stopAll() {
@@ -89,14 +99,17 @@ void Mixer::mix(float* out, int frames) {
 
   float* scratch = core.scratch.data();
   const int block = static_cast<int>(core.scratch.size() / 2);
+  const float musicGain = core.musicGain.load(std::memory_order_relaxed);
+  const float effectsGain = core.effectsGain.load(std::memory_order_relaxed);
   for (auto& voice : core.voices) {
     if (voice->stopped.load(std::memory_order_acquire)) continue;
+    const float gain = voice->music ? musicGain : effectsGain;
     int done = 0;
     while (done < frames) {
       const int want = std::min(frames - done, block);
       const int got = voice->reader->read(scratch, want);
       float* dst = out + 2 * done;
-      for (int i = 0; i < 2 * got; ++i) dst[i] += scratch[i];
+      for (int i = 0; i < 2 * got; ++i) dst[i] += gain * scratch[i];
       done += got;
       if (got < want) break;
     }

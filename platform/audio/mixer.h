@@ -36,6 +36,12 @@ class Mixer {
   // Starts a playback of the sound (trace `sound`). The mixer keeps the channel until it
   // stops or ends, so dropping it does not stop the sound. A null sound gives an idle channel.
   ChannelPtr play(SoundPtr sound);
+  // How loud the two kinds of sound are mixed, each from 0 (silent) to 100 (as made; values
+  // outside are clamped): music is every streamed sound (the recordings, which the menus play
+  // too), effects every sound held as samples. The percentage is squared into a gain, so that
+  // the steps sound even. Takes effect from the next mixed block, for playing sounds too.
+  void setVolumes(int musicPercent, int effectsPercent);
+
   // Stops every playing channel (a trace `stop` for each, in start order), then trace `stopall`.
   void stopAll();
   std::size_t playingCount() const;

@@ -18,6 +18,7 @@ struct Voice {
   std::weak_ptr<Channel> channel;
   std::atomic<bool> stopped{false};
   std::atomic<std::int64_t> delivered{0};
+  bool music = false;  // mixed at the music volume, else at the effects volume
 };
 
 // The pending end event of a virtual-time playback, owned by the event the loop holds. Its
@@ -35,6 +36,8 @@ struct MixerCore {
   int nextId = 1;
   std::vector<ChannelPtr> playing;  // in start order
   std::function<double(const Channel&)> positionSource;
+  // Set on the loop thread, read by the audio thread.
+  std::atomic<float> musicGain{1}, effectsGain{1};
 
   // Device clock: playbacks started on the loop thread, not yet taken by mix().
   std::mutex pendingMu;

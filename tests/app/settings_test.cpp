@@ -66,6 +66,78 @@ TEST(Settings, RejectsWrongFormsNamingTheKey) {
   }
 }
 
+// The grown-ups' controls: their defaults, every form they accept and the value it gives.
+TEST(Settings, ReadsTheControls) {
+  const Settings defaults = parseSettings("", "s.toml").settings;
+  EXPECT_EQ(defaults.music_volume, 100);
+  EXPECT_EQ(defaults.effects_volume, 100);
+  EXPECT_FALSE(defaults.kiosk);
+  EXPECT_EQ(defaults.cursor, CursorChoice::large);
+
+  struct Case {
+    const char* text;
+    bool (*holds)(const Settings&);
+  };
+  const Case cases[] = {
+      {"music_volume = 0", [](const Settings& s) { return s.music_volume == 0; }},
+      {"music_volume = 55", [](const Settings& s) { return s.music_volume == 55; }},
+      {"music_volume = 100", [](const Settings& s) { return s.music_volume == 100; }},
+      {"effects_volume = 0", [](const Settings& s) { return s.effects_volume == 0; }},
+      {"effects_volume = 100", [](const Settings& s) { return s.effects_volume == 100; }},
+      {"music_volume = 30\neffects_volume = 70",
+       [](const Settings& s) { return s.music_volume == 30 && s.effects_volume == 70; }},
+      {"kiosk = true", [](const Settings& s) { return s.kiosk; }},
+      {"kiosk = false", [](const Settings& s) { return !s.kiosk; }},
+      {R"(cursor = "large")", [](const Settings& s) { return s.cursor == CursorChoice::large; }},
+      {R"(cursor = "system")", [](const Settings& s) { return s.cursor == CursorChoice::system; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto r = parseSettings(c.text, "s.toml");
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(c.holds(r.settings));
+  }
+}
+
+TEST(Settings, RejectsWrongFormsOfTheControls) {
+  struct Case {
+    const char* text;
+    const char* key;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"music_volume = -1", "music_volume", "0 to 100"},
+      {"music_volume = 101", "music_volume", "0 to 100"},
+      {"music_volume = 50.5", "music_volume", "whole number"},
+      {"music_volume = 5e1", "music_volume", "whole number"},
+      {R"(music_volume = "50")", "music_volume", "whole number"},
+      {"music_volume = true", "music_volume", "whole number"},
+      {"effects_volume = 4294967346", "effects_volume", "0 to 100"},
+      {"effects_volume = nan", "effects_volume", "whole number"},
+      {"effects_volume = [50]", "effects_volume", "whole number"},
+      {"kiosk = 1", "kiosk", "true or false"},
+      {R"(kiosk = "true")", "kiosk", "true or false"},
+      {"kiosk = {on = true}", "kiosk", "true or false"},
+      {R"(cursor = "small")", "cursor", "\"large\" or \"system\""},
+      {R"(cursor = "Large")", "cursor", "\"large\" or \"system\""},
+      {R"(cursor = "")", "cursor", "\"large\" or \"system\""},
+      {"cursor = true", "cursor", "\"large\" or \"system\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto r = parseSettings(c.text, "my.toml");
+    EXPECT_EQ(r.error.rfind(std::string("settings my.toml: ") + c.key + ": ", 0), 0u) << r.error;
+    EXPECT_NE(r.error.find(c.expected), std::string::npos) << r.error;
+  }
+}
+
+TEST(Settings, AnUnknownKeyListsEveryKnownOne) {
+  auto r = parseSettings("volume = 3", "s.toml");
+  for (const std::string& key : settingsKeys()) {
+    EXPECT_NE(r.error.find(key), std::string::npos) << key << ": " << r.error;
+  }
+}
+
 TEST(Settings, MalformedTomlNamesFileAndLine) {
   auto r = parseSettings("social_page = \"https://a.org\"\nsupport_email = \n", "bad.toml");
   EXPECT_NE(r.error.find("bad.toml:2"), std::string::npos) << r.error;

@@ -146,6 +146,57 @@ TEST_F(AudioDeviceMixer, StreamedRecordingPlaysLikeTheDecodedOne) {
   EXPECT_EQ(texts(), (Strings{"sound rec 1", "done 1"}));
 }
 
+// The music volume scales the streamed recordings, the effects volume the sounds held as
+// samples, each by its percentage squared, and a change reaches sounds already playing.
+TEST_F(AudioDeviceMixer, VolumesSetTheLevelsOfRecordingsAndEffectsApart) {
+  const auto bytes = test::encodeOgg(test::sine(48000, 2, 0.5, 220, 0.4f), 2, 48000);
+  SoundPtr reference = Sound::fromOgg("rec", bytes);  // the recording's samples, decoded whole
+  SoundPtr recording =
+      Sound::streamOgg("rec", std::make_shared<const std::vector<std::uint8_t>>(bytes));
+  ASSERT_TRUE(reference && recording);
+  SoundPtr effect = test::constant("fx", 48000, 0.2f, -0.1f);
+  const std::vector<float>& rec = *reference->pcm;
+
+  struct Case {
+    int music, effects;
+    float musicGain, effectsGain;
+  };
+  const Case cases[] = {
+      {100, 100, 1, 1}, {50, 100, 0.25f, 1},    {100, 50, 1, 0.25f}, {0, 100, 0, 1},
+      {100, 0, 1, 0},   {30, 80, 0.09f, 0.64f}, {-20, 250, 0, 1},  // clamped
+  };
+  constexpr int kFrames = 2000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.music) + "/" + std::to_string(c.effects));
+    Mixer m(loop, Mixer::Clock::device);
+    m.setVolumes(c.music, c.effects);
+    m.play(recording);
+    m.play(effect);
+    std::vector<float> out(2 * kFrames);
+    m.mix(out.data(), kFrames);
+    double recLevel = 0, outLevel = 0;
+    for (int i = 0; i < kFrames; ++i) {
+      ASSERT_NEAR(out[2 * i], mixed(c.musicGain * rec[2 * i] + c.effectsGain * 0.2f), 1e-5) << i;
+      ASSERT_NEAR(out[2 * i + 1], mixed(c.musicGain * rec[2 * i + 1] - c.effectsGain * 0.1f), 1e-5)
+          << i;
+      recLevel += rec[2 * i] * rec[2 * i];
+      outLevel += out[2 * i] * out[2 * i];
+    }
+    if (c.effectsGain == 0) {
+      EXPECT_NEAR(std::sqrt(outLevel / recLevel), mixGain * c.musicGain, 0.01) << "music alone";
+    }
+  }
+
+  Mixer m(loop, Mixer::Clock::device);
+  m.play(recording);
+  m.play(effect);
+  std::vector<float> out(2 * 100);
+  m.mix(out.data(), 100);
+  m.setVolumes(0, 0);
+  m.mix(out.data(), 100);
+  EXPECT_EQ(out, std::vector<float>(200, 0.0f)) << "silent from the next block on";
+}
+
 TEST_F(AudioDeviceMixer, PositionSourceRefinesPlayingPositions) {
   ChannelPtr ch = mixer.play(test::silence("s", 100));
   mixer.setPositionSource(
