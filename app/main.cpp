@@ -45,6 +45,9 @@ int main(int argc, char** argv) {
   screen.audioLatencyMs = settings.settings.audio_latency_ms;
   screen.assetsDir = cl.config.assetsDir;
   screen.libraryStructure = kLibraryStructure;
+  screen.musicVolume = settings.settings.music_volume;
+  screen.effectsVolume = settings.settings.effects_volume;
+  screen.kiosk = settings.settings.kiosk;
   std::random_device entropy;  // on screen every run picks afresh
   screen.seed = (std::uint64_t{entropy()} << 32) ^ entropy();
   return runOnScreen(screen, makeApp(settings.settings));

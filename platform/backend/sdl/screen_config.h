@@ -13,6 +13,10 @@ struct ScreenConfig {
   std::uint64_t seed = 0;                 // seed of every random choice
   std::string assetsDir;                  // the generated packs ("" : run without a library)
   std::string libraryStructure;           // what the app addresses in the library ("": none)
+  // Loudness of the music and of the effect sounds, 0 to 100 (see Mixer::setVolumes).
+  int musicVolume = 100, effectsVolume = 100;
+  // A kiosk: Ctrl+Q and closing the window do nothing; a signal still quits.
+  bool kiosk = false;
 };
 
 }  // namespace hh

@@ -53,8 +53,10 @@ class ScreenRun {
             AudioDevice& audio)
       : window_(window),
         audio_(audio),
+        kiosk_(cfg.kiosk),
         p_(fps, audio.isOpen() ? Mixer::Clock::device : Mixer::Clock::virtualTime,
            AddressOpener::Mode::system, cfg.seed, symbols, cfg.assetsDir, cfg.analyticsLog) {
+    p_.mixer.setVolumes(cfg.musicVolume, cfg.effectsVolume);
     ScreenGeometry g = window_.geometry();
     p_.services.platform = PlatformKind::other;
     p_.services.arch = buildArch();
@@ -107,14 +109,17 @@ class ScreenRun {
 
   void handle(const SDL_Event& e) {
     switch (e.type) {
-      case SDL_QUIT:
+      case SDL_QUIT:  // SIGINT, SIGTERM or the session ending (closing the window is below)
         p_.services.quit();
         return;
       case SDL_KEYDOWN:
-        if (isQuitKey(e.key)) p_.services.quit();
+        if (isQuitKey(e.key) && !kiosk_) p_.services.quit();
         return;  // any other key does nothing
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            if (!kiosk_) p_.services.quit();
+            return;
           case SDL_WINDOWEVENT_FOCUS_LOST:
             catchUp();
             if (auto up = pointer_.cancel()) deliver(*up);
@@ -164,6 +169,7 @@ class ScreenRun {
 
   ScreenWindow& window_;
   AudioDevice& audio_;
+  const bool kiosk_;
   RunClock clock_;
   PlatformParts p_;
   PointerTracker pointer_;
@@ -204,6 +210,9 @@ int runOnScreen(const ScreenConfig& config, const AppFactory& app) {
     return exitAssetFailed;
   }
   SDL_SetHint(SDL_HINT_APP_NAME, "Hollyhop");
+  // Closing the window arrives as a window event of its own, so that a kiosk can ignore it;
+  // SDL_QUIT then only means a signal or the end of the session.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   chooseVideoDrivers();
   SdlVideo sdl;
   if (!sdl.ok) return noWindow(SDL_GetError());
