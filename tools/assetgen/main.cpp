@@ -5,6 +5,7 @@
 //                                                       the rendered sound files LIST names
 //   assetgen --sheets DIR [--assets DIR] [--font FILE]  contact sheets (PNG) of every symbol
 //                                                       and of the verb library at work
+//   assetgen --icons DIR [--assets DIR] [--font FILE]  the app's icons, DIR/hicolor/...
 //   assetgen --sheets DIR --closeup NAME [--frames 1,15,27]
 //                                                       one symbol (library or scene movie) drawn
 //                                                       large, at the frames given
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "tools/assetgen/generate.h"
+#include "tools/assetgen/icons.h"
 #include "tools/assetgen/kit/error.h"
 #include "tools/assetgen/movies/verb_samples.h"
 #include "tools/assetgen/sheets/contact_sheet.h"
@@ -28,8 +30,8 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: assetgen [--out DIR] [--sheets DIR [--closeup NAME]] [--assets DIR] "
-               "[--font FILE] [--sounds LIST]\n");
+               "usage: assetgen [--out DIR] [--sheets DIR [--closeup NAME]] [--icons DIR] "
+               "[--assets DIR] [--font FILE] [--sounds LIST]\n");
   return 2;
 }
 
@@ -51,8 +53,8 @@ bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 
 int main(int argc, char** argv) {
   std::vector<int> frames;
-  std::string out, sheets, closeup, sounds, assets = HH_ASSETS_SOURCE_DIR,
-                                            font = hh::kDefaultFontPath;
+  std::string out, sheets, icons, closeup, sounds, assets = HH_ASSETS_SOURCE_DIR,
+                                                   font = hh::kDefaultFontPath;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (i + 1 >= argc) return usage();
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
       out = v;
     } else if (a == "--sheets") {
       sheets = v;
+    } else if (a == "--icons") {
+      icons = v;
     } else if (a == "--closeup") {
       closeup = v;
     } else if (a == "--frames") {
@@ -82,7 +86,7 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
-  if (out.empty() && sheets.empty()) return usage();
+  if (out.empty() && sheets.empty() && icons.empty()) return usage();
 
   try {
     hh::kit::PackBuilder pb;
@@ -97,6 +101,7 @@ int main(int argc, char** argv) {
         }
       }
     }
+    if (!icons.empty()) hh::writeIcons(pb, icons, "appIcon", "hollyhop");
     if (!sheets.empty()) {
       std::filesystem::create_directories(sheets);
       std::vector<hh::SheetRow> verbs;

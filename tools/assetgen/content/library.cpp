@@ -19,6 +19,8 @@ void buildLibrary(kit::PackBuilder& pb, const Sources& src) {
   addGift(pb, src);
   addScreenParts(pb, src);
   addLogo(pb, src);
+  addAppIcon(pb, src);
+  addLargeCursor(pb, src);
   addRoundButtons(pb, src);
   addHomeScreen(pb, src);
   addSelectionScreen(pb, src);

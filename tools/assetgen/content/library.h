@@ -22,6 +22,8 @@ void addBell(kit::PackBuilder& pb, const Sources& src);
 void addGift(kit::PackBuilder& pb, const Sources& src);
 void addScreenParts(kit::PackBuilder& pb, const Sources& src);
 void addLogo(kit::PackBuilder& pb, const Sources& src);
+void addAppIcon(kit::PackBuilder& pb, const Sources& src);
+void addLargeCursor(kit::PackBuilder& pb, const Sources& src);
 void addRoundButtons(kit::PackBuilder& pb, const Sources& src);
 void addHomeScreen(kit::PackBuilder& pb, const Sources& src);
 void addSelectionScreen(kit::PackBuilder& pb, const Sources& src);
