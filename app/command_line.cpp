@@ -1,12 +1,14 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace hh {
 
 const char* const kUsage =
     "usage: hollyhop [--window WxH] [--settings FILE]          on screen (fullscreen by default)\n"
     "       hollyhop --headless [options]                       headless, on a virtual clock\n"
+    "  --window WxH          a centred window (at least 320x200, at most the desktop)\n"
     "  --size WxH            display size in pixels (default 1280x800)\n"
     "  --platform KIND       desktop | android | ios (default desktop)\n"
     "  --resolution WxH      the screen resolution the platform reports (default: --size)\n"
@@ -18,18 +20,29 @@ const char* const kUsage =
     "  --settings FILE       the settings file (TOML)\n"
     "  --version, --help\n"
     "exit status: 0 the run ended or the app quit; 2 bad arguments or settings; 3 a scenario\n"
-    "step failed; 4 an asset could not be loaded\n";
+    "step failed; 4 an asset could not be loaded\n"
+    "\n"
+    "On screen, Ctrl+Q quits (unless the settings say kiosk = true); every other key does\n"
+    "nothing. Only one copy runs on a desktop: starting another brings it to the front.\n";
 
 namespace {
 
+// "WIDTHxHEIGHT"; the x may also be written X or as the sign ×.
 bool parseSize(const std::string& s, int& w, int& h) {
-  auto x = s.find('x');
+  std::size_t x = std::string::npos, after = 0;
+  for (const char* sep : {"x", "X", "\u00d7"}) {
+    x = s.find(sep);
+    if (x != std::string::npos) {
+      after = x + std::string_view(sep).size();
+      break;
+    }
+  }
   if (x == std::string::npos) return false;
   auto num = [](const char* b, const char* e, int& out) {
     auto [p, ec] = std::from_chars(b, e, out);
     return ec == std::errc() && p == e && out > 0 && out <= 16384;
   };
-  return num(s.data(), s.data() + x, w) && num(s.data() + x + 1, s.data() + s.size(), h);
+  return num(s.data(), s.data() + x, w) && num(s.data() + after, s.data() + s.size(), h);
 }
 
 }  // namespace
@@ -71,6 +84,12 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       cl.version = true;
     } else if (a == "--window") {
       if (!size(cl.windowWidth, cl.windowHeight)) return cl;
+      if (cl.windowWidth < kSmallestWindowWidth || cl.windowHeight < kSmallestWindowHeight) {
+        cl.error = "--window " + std::string(argv[i]) + " is too small: the smallest window is " +
+                   std::to_string(kSmallestWindowWidth) + "x" +
+                   std::to_string(kSmallestWindowHeight);
+        return cl;
+      }
     } else if (a == "--settings") {
       if (!value(cl.settings)) return cl;
     } else if (a == "--size") {

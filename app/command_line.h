@@ -18,6 +18,9 @@ struct CommandLine {
   std::string error;  // non-empty: bad arguments
 };
 
+// The smallest --window: the corner buttons and the lyric line need that much room.
+inline constexpr int kSmallestWindowWidth = 320, kSmallestWindowHeight = 200;
+
 CommandLine parseCommandLine(int argc, const char* const* argv);
 extern const char* const kUsage;
 

@@ -19,7 +19,9 @@ int main(int argc, char** argv) {
     return exitBadArguments;
   }
   if (cl.help) {
-    std::cout << kUsage;
+    const std::string file = userSettingsPath();
+    std::cout << kUsage << "The settings file (volumes, kiosk, cursor; see man hollyhop): "
+              << (file.empty() ? "~/.config/hollyhop/settings.toml" : file) << "\n";
     return exitOk;
   }
   if (cl.version) {
@@ -48,6 +50,8 @@ int main(int argc, char** argv) {
   screen.musicVolume = settings.settings.music_volume;
   screen.effectsVolume = settings.settings.effects_volume;
   screen.kiosk = settings.settings.kiosk;
+  if (settings.settings.cursor == CursorChoice::large) screen.cursorSymbol = "largeCursor";
+  screen.iconSymbol = "appIcon";
   std::random_device entropy;  // on screen every run picks afresh
   screen.seed = (std::uint64_t{entropy()} << 32) ^ entropy();
   return runOnScreen(screen, makeApp(settings.settings));

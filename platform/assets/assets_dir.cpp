@@ -14,7 +14,9 @@ std::string findAssetsDir(const char* env, const std::string& exePath) {
   if (env && *env) return env;
   if (!exePath.empty()) {
     const fs::path exeDir = fs::path(exePath).parent_path();
-    for (const fs::path& dir : {(exeDir / ".." / "assets").lexically_normal(), exeDir / "assets"}) {
+    for (const fs::path& dir :
+         {(exeDir / ".." / "share" / "hollyhop" / "assets").lexically_normal(),
+          (exeDir / ".." / "assets").lexically_normal(), exeDir / "assets"}) {
       std::error_code ec;
       if (fs::is_regular_file(dir / libraryFileName, ec)) return dir.string();
     }

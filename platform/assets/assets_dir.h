@@ -5,9 +5,9 @@
 
 namespace hh {
 
-// $HOLLYHOP_ASSETS when set; else <dir of the executable>/../assets when it holds the library
-// (a build tree or an installed prefix); else <dir of the executable>/assets when it does;
-// else the system-wide /usr/share/hollyhop/assets.
+// $HOLLYHOP_ASSETS when set; else, the first that holds the library, beside the executable:
+// ../share/hollyhop/assets (an installed prefix), ../assets (a build tree) or assets; else the
+// system-wide /usr/share/hollyhop/assets.
 std::string defaultAssetsDir();
 
 // The same rule with its inputs given: `env` the variable's value (nullptr: unset) and

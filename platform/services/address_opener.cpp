@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "platform/trace/trace.h"
@@ -37,11 +39,11 @@ bool isOpenableAddress(std::string_view url) {
 AddressOpener::AddressOpener(Mode mode) : mode(mode) {}
 
 AddressOpener::~AddressOpener() {
-  reap();
+  poll();
 }
 
 bool AddressOpener::open(const std::string& url) {
-  reap();
+  poll();
   if (!isOpenableAddress(url)) return false;
   opened.push_back(url);
   trace::emit("open", {{"url", url}});
@@ -56,16 +58,33 @@ bool AddressOpener::open(const std::string& url) {
   pid_t pid = 0;
   int err = posix_spawnp(&pid, "xdg-open", &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (err == 0) children_.push_back(pid);
+  if (err == 0) {
+    children_.push_back({pid, url});
+  } else if (err == ENOENT) {
+    fail("cannot open " + url + ": xdg-open is not installed (Debian package xdg-utils)");
+  } else {
+    fail("cannot open " + url + ": xdg-open cannot be started (" + std::strerror(err) + ")");
+  }
   return true;
 }
 
-void AddressOpener::reap() {
-  std::erase_if(children_, [](pid_t pid) {
+void AddressOpener::poll() {
+  std::erase_if(children_, [this](const Child& child) {
     int status = 0;
-    pid_t r = waitpid(pid, &status, WNOHANG);
+    pid_t r = waitpid(child.pid, &status, WNOHANG);
+    if (r == child.pid && WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+      fail("xdg-open could not open " + child.url + " (exit status " +
+           std::to_string(WEXITSTATUS(status)) + ")");
+    } else if (r == child.pid && WIFSIGNALED(status)) {
+      fail("xdg-open could not open " + child.url + " (ended by signal " +
+           std::to_string(WTERMSIG(status)) + ")");
+    }
     return r != 0;  // finished (r == pid) or no longer ours to wait for (r < 0)
   });
+}
+
+void AddressOpener::fail(const std::string& line) const {
+  if (onFailure) onFailure(line);
 }
 
 }  // namespace hh

@@ -4,11 +4,13 @@
 // is recorded in `opened` and reported as an `open` trace event.
 //
 // In system mode the address goes to `xdg-open` as its one argument, started directly (never
-// through a shell) and not waited for; finished openers are reaped without blocking on later
-// calls and on destruction. Whether a browser or mail client was found is not reported: the
-// address counts as opened once handed over.
+// through a shell) and not waited for; finished openers are reaped without blocking by poll(),
+// later calls and the destructor. The address counts as opened once handed over; when the
+// opener cannot be started (not installed) or ends in failure, onFailure hears one line
+// saying so, naming the address.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,13 +34,22 @@ class AddressOpener {
 
   // Returns whether the address was accepted (and opened).
   bool open(const std::string& url);
+  // Reaps the openers that have finished, reporting those that failed. Never waits.
+  void poll();
 
   std::vector<std::string> opened;
   const Mode mode;
+  // Hears why an address could not be opened, as one line without its newline.
+  std::function<void(const std::string&)> onFailure;
 
  private:
-  void reap();
-  std::vector<pid_t> children_;  // started openers not yet reaped
+  void fail(const std::string& line) const;
+
+  struct Child {
+    pid_t pid;
+    std::string url;
+  };
+  std::vector<Child> children_;  // started openers not yet reaped
 };
 
 }  // namespace hh

@@ -17,6 +17,9 @@ struct ScreenConfig {
   int musicVolume = 100, effectsVolume = 100;
   // A kiosk: Ctrl+Q and closing the window do nothing; a signal still quits.
   bool kiosk = false;
+  // The library picture of the large pointer ("" : the desktop's own pointer) and of the
+  // window's icon ("" : none).
+  std::string cursorSymbol, iconSymbol;
 };
 
 }  // namespace hh

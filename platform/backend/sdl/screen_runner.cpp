@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "platform/backend/common/open_library.h"
@@ -14,6 +15,9 @@
 #include "platform/backend/sdl/key_filter.h"
 #include "platform/backend/sdl/pointer_tracker.h"
 #include "platform/backend/sdl/screen_window.h"
+#include "platform/backend/sdl/single_instance.h"
+#include "platform/backend/sdl/symbol_surface.h"
+#include "platform/backend/sdl/window_cursor.h"
 
 namespace hh {
 namespace {
@@ -50,9 +54,10 @@ struct SdlVideo {
 class ScreenRun {
  public:
   ScreenRun(const ScreenConfig& cfg, SymbolSpace& symbols, double fps, ScreenWindow& window,
-            AudioDevice& audio)
+            AudioDevice& audio, WindowCursor& cursor)
       : window_(window),
         audio_(audio),
+        cursor_(cursor),
         kiosk_(cfg.kiosk),
         p_(fps, audio.isOpen() ? Mixer::Clock::device : Mixer::Clock::virtualTime,
            AddressOpener::Mode::system, cfg.seed, symbols, cfg.assetsDir, cfg.analyticsLog) {
@@ -76,6 +81,9 @@ class ScreenRun {
       SDL_PushEvent(&wake);
     });
     p_.loop.onDraw = [this] { dirty_ = true; };
+    p_.opener.onFailure = [](const std::string& line) {
+      std::cerr << "hollyhop: " << line << "\n";
+    };
   }
 
   ~ScreenRun() {
@@ -94,6 +102,8 @@ class ScreenRun {
       if (p_.services.quitRequested) break;
       p_.loop.advanceTo(clock_.now(p_.loop.now()));
       if (p_.services.quitRequested) break;  // the app itself quit
+      if (takeFrontRequest()) window_.toFront();  // a second launch asked for us
+      p_.opener.poll();
       if (dirty_) {
         window_.present(*p_.root, kBackground);
         dirty_ = false;
@@ -108,6 +118,7 @@ class ScreenRun {
   void catchUp() { p_.loop.advanceTo(clock_.now(p_.loop.now())); }
 
   void handle(const SDL_Event& e) {
+    cursor_.follow(e);
     switch (e.type) {
       case SDL_QUIT:  // SIGINT, SIGTERM or the session ending (closing the window is below)
         p_.services.quit();
@@ -169,6 +180,7 @@ class ScreenRun {
 
   ScreenWindow& window_;
   AudioDevice& audio_;
+  WindowCursor& cursor_;
   const bool kiosk_;
   RunClock clock_;
   PlatformParts p_;
@@ -193,6 +205,41 @@ void chooseVideoDrivers() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
 }
 
+constexpr int kIconPixels = 128;
+
+const char* env(const char* name) {
+  return SDL_getenv(name);
+}
+
+// One copy per desktop (see single_instance.h). Returns the exit status when this launch is to
+// stop because another copy runs, else -1 (with the lock held in `lock`, when this desktop
+// takes one). Where the lock cannot be checked the app runs anyway: better two copies than
+// none.
+int takeDesktopLock(std::optional<InstanceLock>& lock) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string desktop =
+      desktopName(driver ? driver : "", env("DISPLAY"), env("WAYLAND_DISPLAY"));
+  if (desktop.empty()) return -1;
+  std::string why;
+  const std::string path = instanceLockPath(env("XDG_RUNTIME_DIR"), desktop, &why);
+  if (!path.empty()) {
+    lock.emplace(path);
+    if (lock->state() == InstanceLock::State::held) return -1;
+    why = lock->error();
+  }
+  if (lock && lock->state() == InstanceLock::State::taken) {
+    if (askToComeToFront(lock->holder())) {
+      std::cerr << "hollyhop: already running on this desktop (process " << lock->holder()
+                << "); brought it to the front\n";
+      return 0;
+    }
+    std::cerr << "hollyhop: already running on this desktop (it holds " << path << ")\n";
+    return 1;
+  }
+  std::cerr << "hollyhop: cannot make sure only one copy runs (" << why << "); starting anyway\n";
+  return -1;
+}
+
 int noWindow(const std::string& why) {
   std::cerr << "hollyhop: cannot open a window (" << oneLine(why)
             << "); without a display, run hollyhop --headless\n";
@@ -202,13 +249,6 @@ int noWindow(const std::string& why) {
 }  // namespace
 
 int runOnScreen(const ScreenConfig& config, const AppFactory& app) {
-  SymbolSpace symbols;
-  double fps = 24;
-  std::string error;
-  if (!openAppLibrary(config.assetsDir, symbols, fps, config.libraryStructure, error)) {
-    std::cerr << "hollyhop: " << error << "\n";
-    return exitAssetFailed;
-  }
   SDL_SetHint(SDL_HINT_APP_NAME, "Hollyhop");
   // Closing the window arrives as a window event of its own, so that a kiosk can ignore it;
   // SDL_QUIT then only means a signal or the end of the session.
@@ -216,13 +256,37 @@ int runOnScreen(const ScreenConfig& config, const AppFactory& app) {
   chooseVideoDrivers();
   SdlVideo sdl;
   if (!sdl.ok) return noWindow(SDL_GetError());
+  listenForFrontRequests();  // before the lock: a second launch may ask at once
+  std::optional<InstanceLock> lock;
+  if (int status = takeDesktopLock(lock); status >= 0) return status;
+  SymbolSpace symbols;
+  double fps = 24;
+  std::string error;
+  if (!openAppLibrary(config.assetsDir, symbols, fps, config.libraryStructure, error)) {
+    std::cerr << "hollyhop: " << error << "\n";
+    return exitAssetFailed;
+  }
   ScreenWindow window;
   std::string why = window.open("Hollyhop", config.windowWidth, config.windowHeight);
   if (!why.empty()) return noWindow(why);
+  if (window.reduced) {
+    ScreenGeometry g = window.geometry();
+    std::cerr << "hollyhop: the desktop has no room for a " << config.windowWidth << "x"
+              << config.windowHeight << " window; it is " << g.windowWidth << "x" << g.windowHeight
+              << "\n";
+  }
+  if (!config.iconSymbol.empty()) {
+    SymbolSurface icon = drawSymbolSurface(symbols, config.iconSymbol, kIconPixels);
+    window.setIcon(icon.surface);
+    SDL_FreeSurface(icon.surface);
+  }
+  WindowCursor cursor;
+  if (!config.cursorSymbol.empty())
+    cursor.useLarge(symbols, config.cursorSymbol, largePointerHeight(window.desktopHeight));
   // No audio device is no reason to stop: the mixer then runs on the loop's clock.
   AudioDevice audio;
   audio.open(config.audioLatencyMs, nullptr);
-  ScreenRun run(config, symbols, fps, window, audio);
+  ScreenRun run(config, symbols, fps, window, audio, cursor);
   return run.run(app);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/screen_window.h"
 
+#include "platform/backend/sdl/window_placement.h"
+
 namespace hh {
 namespace {
 
@@ -20,6 +22,14 @@ bool rasterizesOnTheCpu(SDL_Renderer* renderer) {
          SDL_strstr(name, "Software Rasterizer") || SDL_strstr(name, "SWR");
 }
 
+// The desktop less its panels and docks.
+PixelRect usableArea(const SDL_DisplayMode& desktop) {
+  SDL_Rect r{};
+  if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0)
+    r = {0, 0, desktop.w, desktop.h};
+  return {r.x, r.y, r.w, r.h};
+}
+
 }  // namespace
 
 ScreenWindow::~ScreenWindow() {
@@ -32,14 +42,18 @@ std::string ScreenWindow::open(const char* title, int width, int height) {
   SDL_DisplayMode desktop{};
   if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return SDL_GetError();
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  PixelRect at{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+               desktop.w, desktop.h};
   if (width <= 0) {
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    width = desktop.w;
-    height = desktop.h;
+  } else {
+    WindowPlace place = placeWindow(width, height, usableArea(desktop), {});
+    at = place.inside;
+    reduced = place.reduced;
   }
-  window_ =
-      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  window_ = SDL_CreateWindow(title, at.x, at.y, at.w, at.h, flags);
   if (!window_) return SDL_GetError();
+  if (width > 0) fitFrame(width, height, desktop);
   SDL_DisplayMode mode{};
   int display = SDL_GetWindowDisplayIndex(window_);
   if (display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0) desktop = mode;
@@ -63,6 +77,28 @@ std::string ScreenWindow::open(const char* title, int width, int height) {
   ScreenGeometry g = geometry();
   if (!ensureCanvas(g.drawableWidth, g.drawableHeight)) return SDL_GetError();
   return "";
+}
+
+void ScreenWindow::fitFrame(int width, int height, const SDL_DisplayMode& desktop) {
+  // The window manager's frame is known once the window is up; where it has one, the frame
+  // must fit on the desktop too.
+  FrameBorders b;
+  if (SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0) return;
+  if (b.top == 0 && b.left == 0 && b.bottom == 0 && b.right == 0) return;
+  WindowPlace place = placeWindow(width, height, usableArea(desktop), b);
+  reduced = place.reduced;
+  SDL_SetWindowSize(window_, place.inside.w, place.inside.h);
+  SDL_SetWindowPosition(window_, place.inside.x, place.inside.y);
+}
+
+void ScreenWindow::toFront() {
+  if (!window_) return;
+  SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+}
+
+void ScreenWindow::setIcon(SDL_Surface* icon) {
+  if (window_ && icon) SDL_SetWindowIcon(window_, icon);
 }
 
 ScreenGeometry ScreenWindow::geometry() const {

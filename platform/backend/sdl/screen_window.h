@@ -22,9 +22,16 @@ class ScreenWindow {
   ScreenWindow(const ScreenWindow&) = delete;
   ScreenWindow& operator=(const ScreenWindow&) = delete;
 
-  // Opens a window of width × height, or fullscreen at the desktop's resolution when width is
-  // 0. Needs SDL's video subsystem. Returns "" on success, else SDL's reason.
+  // Opens a window of width × height, reduced to fit the desktop and centred on it, or
+  // fullscreen at the desktop's resolution when width is 0. Needs SDL's video subsystem.
+  // Returns "" on success, else SDL's reason.
   std::string open(const char* title, int width, int height);
+  bool reduced = false;  // the window is smaller than asked for: the desktop has less room
+
+  // Restores the window if minimized and raises it above the others, with the focus.
+  void toFront();
+  // The picture the desktop shows for the window (task bar, switcher); SDL keeps a copy.
+  void setIcon(SDL_Surface* icon);
 
   ScreenGeometry geometry() const;
   int desktopWidth = 0, desktopHeight = 0;  // the desktop mode of the window's display
@@ -33,6 +40,7 @@ class ScreenWindow {
   void present(const Container& root, Rgba background);
 
  private:
+  void fitFrame(int width, int height, const SDL_DisplayMode& desktop);
   bool ensureCanvas(int width, int height);
   void dropCanvas();
 

@@ -81,10 +81,12 @@ TEST_F(LibraryTest, FailuresNameTheFile) {
 }
 
 TEST_F(LibraryTest, AssetsDirFollowsTheEnvironmentThenTheExecutable) {
-  // <dir>/prefix/bin/app with <dir>/prefix/assets/library.hhp, and <dir>/tree/app with
-  // <dir>/tree/assets/library.hhp.
+  // <dir>/prefix/bin/app with <dir>/prefix/assets/library.hhp, <dir>/tree/app with
+  // <dir>/tree/assets/library.hhp, and an installed <dir>/usr/bin/app with
+  // <dir>/usr/share/hollyhop/assets/library.hhp.
   write("prefix/assets/library.hhp", {1});
   write("tree/assets/library.hhp", {1});
+  write("usr/share/hollyhop/assets/library.hhp", {1});
   fs::create_directories(dir / "bare/bin");
   struct Case {
     const char* env;
@@ -95,6 +97,8 @@ TEST_F(LibraryTest, AssetsDirFollowsTheEnvironmentThenTheExecutable) {
       {"/opt/packs", dir / "prefix/bin/app", "/opt/packs"},
       {"", dir / "prefix/bin/app", (dir / "prefix/assets").string()},
       {nullptr, dir / "tree/app", (dir / "tree/assets").string()},
+      {nullptr, dir / "usr/bin/app", (dir / "usr/share/hollyhop/assets").string()},
+      {"/opt/packs", dir / "usr/bin/app", "/opt/packs"},
       {nullptr, dir / "bare/bin/app", "/usr/share/hollyhop/assets"},
       {nullptr, "", "/usr/share/hollyhop/assets"},
   };

@@ -102,5 +102,61 @@ TEST(AddressOpener, SystemModeHandsTheAddressOverAsOneArgument) {
   fs::remove_all(dir);
 }
 
+// A grown-up who taps the globe or the envelope learns why nothing opens: one line, naming
+// the address, when there is no xdg-open or when it fails; none when it works.
+TEST(AddressOpener, SaysInOneLineWhenTheOpenerCannotRunOrFails) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    const char* script;  // the stand-in xdg-open's body; null: there is none
+    const char* says;    // "": nothing to say
+  };
+  const Case cases[] = {
+      {"not installed", nullptr, "xdg-open is not installed"},
+      {"fails", "exit 4", "xdg-open could not open https://example.org/a (exit status 4)"},
+      {"killed", "kill -TERM $$", "(ended by signal 15)"},
+      {"works", "exit 0", ""},
+  };
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path dir = fs::path(::testing::TempDir()) / ("hh_opener_fail_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::path done = dir / "done";
+    if (c.script) {
+      std::ofstream(dir / "xdg-open") << "#!/bin/sh\n: >'" << done.string() << "'\n"
+                                      << c.script << "\n";
+      fs::permissions(dir / "xdg-open", fs::perms::owner_all);
+    }
+    setenv("PATH", dir.c_str(), 1);  // nothing but the stand-in, if any
+    {
+      std::vector<std::string> lines;
+      AddressOpener opener(AddressOpener::Mode::system);
+      opener.onFailure = [&](const std::string& line) { lines.push_back(line); };
+      EXPECT_TRUE(opener.open("https://example.org/a")) << "handed over, whatever comes of it";
+      if (c.script) {
+        for (int i = 0; i < 1000 && !fs::exists(done); ++i)
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      // Polled as the app's loop does, until it has heard or for a while.
+      for (int i = 0; i < 100 && lines.empty(); ++i) {
+        opener.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      if (*c.says) {
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("https://example.org/a"), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[0].find('\n'), std::string::npos);
+      } else {
+        EXPECT_TRUE(lines.empty()) << lines.front();
+      }
+    }
+    fs::remove_all(dir);
+  }
+  setenv("PATH", oldPath.c_str(), 1);
+}
+
 }  // namespace
 }  // namespace hh
