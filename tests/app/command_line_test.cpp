@@ -32,6 +32,25 @@ TEST(CommandLine, HeadlessOptions) {
   EXPECT_EQ(cl.settings, "s.toml");
 }
 
+TEST(CommandLine, WindowSizes) {
+  struct Case {
+    const char* arg;
+    int w, h;
+  };
+  const Case cases[] = {
+      {"320x200", 320, 200},
+      {"1920x1080", 1920, 1080},
+      {"800X600", 800, 600},
+      {"1024\u00d7768", 1024, 768},  // as the sign, the way people write it
+  };
+  for (const Case& c : cases) {
+    auto cl = parse({"--window", c.arg});
+    ASSERT_EQ(cl.error, "") << c.arg;
+    EXPECT_EQ(cl.windowWidth, c.w) << c.arg;
+    EXPECT_EQ(cl.windowHeight, c.h) << c.arg;
+  }
+}
+
 TEST(CommandLine, Defaults) {
   auto cl = parse({"--headless"});
   ASSERT_EQ(cl.error, "");
@@ -56,6 +75,10 @@ TEST(CommandLine, BadArguments) {
       {{"--size", "100x100"}, "--headless"},
       {{"--headless", "--window", "100x100"}, "--window"},
       {{"--frobnicate"}, "--frobnicate"},
+      {{"--window", "1x1"}, "the smallest window is 320x200"},
+      {{"--window", "319x200"}, "the smallest window is 320x200"},
+      {{"--window", "320x199"}, "the smallest window is 320x200"},
+      {{"--window", "640*400"}, "WIDTHxHEIGHT"},
   };
   for (const auto& c : cases) {
     auto cl = parse(c.args);

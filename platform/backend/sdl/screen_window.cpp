@@ -95,6 +95,9 @@ void ScreenWindow::toFront() {
   if (!window_) return;
   SDL_RestoreWindow(window_);
   SDL_RaiseWindow(window_);
+  // Where no window manager hands out the focus (a bare kiosk session), take it: the window
+  // is on top now.
+  SDL_SetWindowInputFocus(window_);
 }
 
 void ScreenWindow::setIcon(SDL_Surface* icon) {
