@@ -115,5 +115,29 @@ TEST_F(HeadlessCli, VersionAndHelp) {
   EXPECT_NE(h.out.find("--headless"), std::string::npos);
 }
 
+// --help tells a grown-up how to quit and names the settings file this very user would read.
+TEST_F(HeadlessCli, HelpNamesTheSettingsFileOfThisUser) {
+  struct Case {
+    std::vector<std::string> env;
+    std::string file;
+  };
+  const std::string xdg = (dir / "xdg").string();
+  const std::vector<Case> cases = {
+      {{}, (dir / ".config/hollyhop/settings.toml").string()},
+      {{"XDG_CONFIG_HOME=" + xdg}, xdg + "/hollyhop/settings.toml"},
+      {{"XDG_CONFIG_HOME=relative/ignored"}, (dir / ".config/hollyhop/settings.toml").string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto h = run({"--help"}, "", c.env);
+    EXPECT_EQ(h.status, 0);
+    EXPECT_NE(h.out.find("Ctrl+Q"), std::string::npos) << h.out;
+    EXPECT_NE(
+        h.out.find("settings file (volumes, kiosk, cursor; see man hollyhop): " + c.file + "\n"),
+        std::string::npos)
+        << h.out;
+  }
+}
+
 }  // namespace
 }  // namespace hh::test

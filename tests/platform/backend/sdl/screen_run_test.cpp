@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "platform/backend/common/open_library.h"
 #include "platform/backend/sdl/screen_window.h"
 #include "platform/backend/sdl/window_cursor.h"
+#include "tests/platform/backend/sdl/x_close_request.h"
 #include "tests/support/app_process.h"
 
 extern char** environ;
@@ -251,24 +253,36 @@ class OnXvfb : public ScreenRun {
   std::string display;
 };
 
-// The grown-up's Ctrl+Q quits at once; in a kiosk it does nothing and only a signal ends the
-// app. The keys go through the X server as a keyboard would send them.
-TEST_F(OnXvfb, CtrlQQuitsExceptInAKiosk) {
-  for (bool kiosk : {false, true}) {
-    SCOPED_TRACE(kiosk ? "kiosk" : "not a kiosk");
-    const std::string file = settings(kiosk ? "kiosk = true\n" : "kiosk = false\n");
-    start({"--window", "640x400", "--settings", file}, onDisplay(), {});
-    const std::string window = windowOf(pid);
-    ASSERT_NE(window, "") << err();
-    xdotool("windowfocus --sync " + window + " key ctrl+q");
-    if (kiosk) {
-      EXPECT_TRUE(stillRunsAfter(pid, 1500)) << "a kiosk does not quit on Ctrl+Q";
-      xdotool("windowfocus --sync " + window + " key Escape alt+F4 ctrl+w");
-      EXPECT_TRUE(stillRunsAfter(pid, 500));
-      requestQuit();
+// The grown-up's Ctrl+Q and the window's close button quit at once; in a kiosk both do nothing
+// and only a signal ends the app. The key goes through the X server as a keyboard sends it, the
+// close as a window manager sends it.
+TEST_F(OnXvfb, CtrlQAndClosingTheWindowQuitExceptInAKiosk) {
+  struct Way {
+    const char* what;
+    std::function<void(const std::string& window)> ask;
+  };
+  const Way ways[] = {
+      {"Ctrl+Q", [&](const std::string& w) { xdotool("windowfocus --sync " + w + " key ctrl+q"); }},
+      {"the window closed",
+       [&](const std::string& w) { EXPECT_TRUE(test::askWindowToClose(display, w)); }},
+  };
+  for (const Way& way : ways) {
+    for (bool kiosk : {false, true}) {
+      SCOPED_TRACE(std::string(way.what) + (kiosk ? ", kiosk" : ", not a kiosk"));
+      const std::string file = settings(kiosk ? "kiosk = true\n" : "kiosk = false\n");
+      start({"--window", "640x400", "--settings", file}, onDisplay(), {});
+      const std::string window = windowOf(pid);
+      ASSERT_NE(window, "") << err();
+      way.ask(window);
+      if (kiosk) {
+        EXPECT_TRUE(stillRunsAfter(pid, 1500)) << "a kiosk does not quit";
+        xdotool("windowfocus --sync " + window + " key Escape alt+F4 ctrl+w");
+        EXPECT_TRUE(stillRunsAfter(pid, 500));
+        requestQuit();
+      }
+      EXPECT_EQ(finish(), 0) << err();
+      EXPECT_EQ(err(), "");
     }
-    EXPECT_EQ(finish(), 0) << err();
-    EXPECT_EQ(err(), "");
   }
 }
 
