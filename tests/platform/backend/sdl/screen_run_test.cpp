@@ -1,7 +1,8 @@
 // The on-screen app as a user starts it: with no display it says so and points to --headless;
 // with SDL's dummy video driver a window opens and the app runs until asked to quit, with or
-// without an audio device; on an X display of the test's own (Xvfb) Ctrl+Q quits unless in a
-// kiosk, and a second launch starts no second copy.
+// without an audio device; on an X display of the test's own (Xvfb) Ctrl+Q and closing the
+// window quit unless in a kiosk, a second launch starts no second copy, and the pointer over
+// the window is the large one unless the settings ask for the desktop's own.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -23,7 +25,7 @@
 #include "platform/backend/common/open_library.h"
 #include "platform/backend/sdl/screen_window.h"
 #include "platform/backend/sdl/window_cursor.h"
-#include "tests/platform/backend/sdl/x_close_request.h"
+#include "tests/platform/backend/sdl/x_client.h"
 #include "tests/support/app_process.h"
 
 extern char** environ;
@@ -318,6 +320,41 @@ TEST_F(OnXvfb, ASecondLaunchStartsNoSecondCopy) {
   EXPECT_TRUE(stillRunsAfter(third, 200)) << err("third.err");
   requestQuit(third);
   EXPECT_EQ(finish(third), 0) << err("third.err");
+}
+
+// The app itself over its window: the pointer the X server shows is the large one (about
+// three times a usual pointer, gold) once the mouse moves there, unless the settings ask for
+// the desktop's own.
+TEST_F(OnXvfb, TheAppShowsTheLargePointerUnlessTheSettingsSaySystem) {
+  for (bool large : {true, false}) {
+    SCOPED_TRACE(large ? "cursor = large" : "cursor = system");
+    const std::string file = settings(large ? "cursor = \"large\"\n" : "cursor = \"system\"\n");
+    start({"--window", "640x400", "--settings", file}, onDisplay(), {});
+    ASSERT_NE(windowOf(pid), "") << err();
+    // The window is centred on the 1280x800 display: its middle is the display's.
+    std::optional<test::PointerImage> image;
+    for (int i = 0; i < 50; ++i) {
+      xdotool(i % 2 ? "mousemove 640 400" : "mousemove 600 380");
+      image = test::pointerImage(display);
+      ASSERT_TRUE(image) << "XFixes gives no pointer";
+      if ((image->height >= 48) == large) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    int gold = 0;
+    for (std::uint32_t p : image->argb) {
+      const unsigned a = p >> 24, r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+      gold += a > 200 && r > 200 && g > 140 && b < 110;
+    }
+    if (large) {
+      EXPECT_GE(image->height, 48);
+      EXPECT_GT(gold, 100) << image->width << "x" << image->height;
+    } else {
+      EXPECT_LT(image->height, 48);
+      EXPECT_EQ(gold, 0);
+    }
+    requestQuit();
+    EXPECT_EQ(finish(), 0) << err();
+  }
 }
 
 // The large pointer over a window showing the home screen: it shows when the mouse moves (the

@@ -1,6 +1,7 @@
-#include "tests/platform/backend/sdl/x_close_request.h"
+#include "tests/platform/backend/sdl/x_client.h"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <cstdlib>
 
@@ -23,6 +24,26 @@ bool askWindowToClose(const std::string& display, const std::string& window) {
   XSync(x, False);
   XCloseDisplay(x);
   return sent;
+}
+
+std::optional<PointerImage> pointerImage(const std::string& display) {
+  Display* x = XOpenDisplay(display.c_str());
+  if (!x) return std::nullopt;
+  std::optional<PointerImage> image;
+  int eventBase = 0, errorBase = 0;
+  if (XFixesQueryExtension(x, &eventBase, &errorBase)) {
+    if (XFixesCursorImage* c = XFixesGetCursorImage(x)) {
+      image.emplace();
+      image->width = c->width;
+      image->height = c->height;
+      // Xlib hands the pixels over in longs, one pixel in the low 32 bits of each.
+      for (int i = 0; i < c->width * c->height; ++i)
+        image->argb.push_back(static_cast<std::uint32_t>(c->pixels[i]));
+      XFree(c);
+    }
+  }
+  XCloseDisplay(x);
+  return image;
 }
 
 }  // namespace hh::test
