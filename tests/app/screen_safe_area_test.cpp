@@ -5,10 +5,13 @@
 // turn), and what is drawn over it must leave its picture in view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "app/song_rows.h"
 #include "platform/display/hit_test.h"
+#include "platform/display/shape.h"
 #include "tests/app/app_shell.h"
 #include "tests/app/frame_pixels.h"
 
@@ -135,9 +138,8 @@ bool plainRows(const Pixels& frame, const Rect& window, std::string& why) {
   return true;
 }
 
-TEST_P(ScreenSafeArea, ScrollWindowsFadeTheirTextIntoThePaper) {
-  const Display d = GetParam();
-  ShellRig rig(appShell(d.w, d.h));
+// From the home screen through the gate to the help screen.
+void openHelp(ShellRig& rig) {
   ASSERT_TRUE(rig.waitFor("screen", {{"name", "home"}}, 20));
   rig.tap("homePlayBtn");
   rig.run(1);
@@ -145,6 +147,13 @@ TEST_P(ScreenSafeArea, ScrollWindowsFadeTheirTextIntoThePaper) {
   rig.run(1);
   rig.tap("parentalGate.parental_lock." + gateAnswer(rig.trace));
   rig.run(1);
+  ASSERT_GE(rig.trace.find("screen", {{"name", "help"}}), 0);
+}
+
+TEST_P(ScreenSafeArea, ScrollWindowsFadeTheirTextIntoThePaper) {
+  const Display d = GetParam();
+  ShellRig rig(appShell(d.w, d.h));
+  openHelp(rig);
   for (const char* name : {"faqcontainer", "creditcontainer"}) {
     if (std::string(name) == "creditcontainer") {
       rig.tap("btnCredits");
@@ -156,6 +165,57 @@ TEST_P(ScreenSafeArea, ScrollWindowsFadeTheirTextIntoThePaper) {
     EXPECT_TRUE(plainRows(screenshot(*rig.root, d.w, d.h),
                           window->children().front()->boundsIn(nullptr), why))
         << name << ": " << why;
+  }
+}
+
+// The credits run on below their window, which shows less of them the wider the display. On
+// every shape from 16:9 to 4:3 the window, opened at the top, ends in body text, fading into
+// the paper, and never cuts or fades a heading: each heading is whole above the fade or
+// wholly below the window.
+TEST(CreditsWindow, EndsInTheTextOfASectionOnEveryDisplayShape) {
+  const Display displays[] = {{1280, 720}, {1280, 800}, {1200, 800}, {1024, 768}, {2048, 1536}};
+  for (Display d : displays) {
+    SCOPED_TRACE(std::to_string(d.w) + "x" + std::to_string(d.h));
+    ShellRig rig(appShell(d.w, d.h));
+    openHelp(rig);
+    rig.tap("btnCredits");
+    rig.run(1);
+    auto window =
+        std::dynamic_pointer_cast<Container>(findVisibleByName(*rig.root, "creditcontainer"));
+    ASSERT_TRUE(window && window->children().size() >= 3);
+    const Rect shown = window->children().front()->boundsIn(nullptr);
+    const double fadeTop = window->children().back()->boundsIn(nullptr).y;
+    ASSERT_LT(fadeTop, shown.bottom());
+    auto content = std::dynamic_pointer_cast<Container>(window->children()[1]);
+    ASSERT_TRUE(content);
+
+    // The body is the size most lines have; headings are larger.
+    std::vector<std::shared_ptr<TextField>> lines;
+    std::map<double, int> sizes;
+    for (const DisplayPtr& child : content->children()) {
+      if (auto line = std::dynamic_pointer_cast<TextField>(child)) {
+        lines.push_back(line);
+        ++sizes[line->format.size];
+      }
+    }
+    ASSERT_GT(lines.size(), 10u);
+    const double body = std::max_element(sizes.begin(), sizes.end(), [](auto& a, auto& b) {
+                          return a.second < b.second;
+                        })->first;
+    int bodyAtTheEdge = 0;
+    for (const auto& line : lines) {
+      const Rect r = line->boundsIn(nullptr);
+      const bool atTheEdge = r.bottom() > fadeTop && r.y < shown.bottom();
+      if (!atTheEdge) continue;
+      if (line->format.size > body) {
+        ADD_FAILURE() << "the heading \"" << line->text() << "\" (y " << r.y << " to " << r.bottom()
+                      << ") meets the window's fading lower edge (" << fadeTop << " to "
+                      << shown.bottom() << ")";
+      } else {
+        ++bodyAtTheEdge;
+      }
+    }
+    EXPECT_GT(bodyAtTheEdge, 0) << "no text fades at the window's edge to show there is more";
   }
 }
 

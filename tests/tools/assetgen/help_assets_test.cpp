@@ -142,9 +142,10 @@ TEST(HelpAssets, CreditsNameTheLicences) {
   for (const TextField* t : texts) all += t->text() + "\n";
   for (const char* phrase :
        {"Andika", "SIL International", "SIL Open Font License 1.1", "MuseScore General",
-        "Fluid (R3) GM", "MIT licence", "eSpeak NG (GPL-3.0-or-later)", "public domain",
-        "SDL2 — zlib", "cairo — LGPL-2.1 or MPL-1.1", "FreeType — FreeType licence",
-        "libvorbis and libogg — BSD-3-Clause"}) {
+        "Fluid (R3) GM", "MIT licence", "Flite", "Carnegie Mellon University",
+        "eSpeak NG (GPL-3.0-or-later)", "public domain", "SDL2 — zlib",
+        "cairo — LGPL-2.1 or MPL-1.1", "FreeType — FreeType licence",
+        "libvorbis and libogg — BSD-3-Clause", "toml++ by Mark Gillard — MIT"}) {
     EXPECT_NE(all.find(phrase), std::string::npos) << phrase;
   }
 }

@@ -62,7 +62,14 @@ void credits(kit::PackBuilder& pb, const Sources& src) {
     }
     y += kSectionGap / 2;
     if (std::string h = section.str("heading"); !h.empty()) add(h, heading);
-    for (const kit::Params& text : section.at("lines").items()) add(textOf(text), body);
+    for (const kit::Params& text : section.at("lines").items()) {
+      // An empty line parts two paragraphs of a section by half a line.
+      if (std::string t = textOf(text); t.empty()) {
+        y += body.lineHeight / 2;
+      } else {
+        add(t, body);
+      }
+    }
   }
   y += kSectionGap;
   add(closingP.str("text"), closing);
