@@ -158,7 +158,7 @@ void addMerrySc1(const MerryScene& m) {
   hotspot(movie, scene, "merrych_doll_sc1", doll(m, t.at("merrych_doll_sc1")),
           s.place(sc1::kShelfX, sc1::kShelfY + 2));
   hotspot(movie, scene, "merrych_santa_sc1", santa(m, t.first("merrych_santa_sc1")),
-          s.place(1100, 648, 1.05));
+          s.place(1060, 648, 1.0));
 
   Performer boy = Performer::of(movie, "boy");
   kit::clap(boy, t.at("merrych_boy_sc1"),
@@ -173,7 +173,7 @@ void addMerrySc1(const MerryScene& m) {
 
   Performer dog = Performer::of(movie, "dog");
   kit::bark(dog, t.at("merrych_dog_sc1"), content::voiceOf("dog"));
-  hotspot(movie, scene, "merrych_dog_sc1", dog.build(), s.place(888, 676, 1.1));
+  hotspot(movie, scene, "merrych_dog_sc1", dog.build(), s.place(876, 676, 1.1));
 
   arrowHint(scene, s, "scene1arrow", 548, 428);
   movie.clip("Merry_Sc1", scene, kit::Origin::joint);

@@ -178,7 +178,7 @@ void addMerrySc7(const MerryScene& m) {
     const char* name;
     const Hill& hill;
     double x, scale;
-  } firs[] = {{"sc7tree1", kLeftHill, 72, 0.78},
+  } firs[] = {{"sc7tree1", kLeftHill, 84, 0.78},
               {"sc7tree2", kMidHill, 470, 0.9},
               {"sc7tree4", kMidHill2, 830, 0.9}};
   for (const auto& f : firs) {
