@@ -1,6 +1,7 @@
 #include "app/song_rows.h"
 
 #include "playback/cue_files.h"
+#include "playback/scene_file/scene_file.h"
 #include "songs/merry_christmas/merry_christmas.h"
 
 namespace hh {
@@ -16,7 +17,15 @@ ChristmasLyricsClass::CueTables cuesFrom(const PlatformContext& ctx) {
 }
 
 SongPlayer merryPlayer(PlatformContext& ctx) {
-  auto player = std::make_shared<Merry_Christmas>(ctx, cuesFrom(ctx));
+  std::shared_ptr<Merry_Christmas> player;
+  try {
+    SceneFile scenes = readSceneFile(ctx.assetsDir + "/scenes/merry_christmas.json");
+    player = std::make_shared<Merry_Christmas>(ctx, cuesFrom(ctx), scenes);
+  } catch (const SceneFileError& e) {
+    // The scene files ship with the app and the build checks them: this is a broken install.
+    std::fprintf(stderr, "hollyhop: %s\n", e.what());
+    return {};
+  }
   Merry_Christmas* p = player.get();
   SongPlayer s;
   s.player = player;

@@ -1,13 +1,17 @@
-// A scene as data: its place in the schedule (movie frame, scene clip, end window, hand-over
-// position) and its hotspot table, one row per hotspot in the order the watcher takes them.
-// The common machinery (scene.h, scene_runner.h) runs it; what a song does differently is
-// chosen here by flags, and its special behaviours are the hooks.
+// A scene as the machinery runs it: its place in the schedule (movie frame, scene clip, end
+// window, hand-over position) and its hotspot table, one row per hotspot in the order the
+// watcher takes them. Songs do not write these by hand: scene_binding.h makes them from the
+// song's scene file and binds its named behaviours into the hook slots below. What a song does
+// differently is chosen by the fields; its special behaviours are the hooks.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "playback/scene_file/scene_kinds.h"
 
 namespace hh {
 
@@ -16,15 +20,6 @@ struct Hotspot;
 
 using HotspotHook = std::function<void(Scene&, Hotspot&)>;
 using SceneHook = std::function<void(Scene&)>;
-
-// How a hotspot is left by the set-up.
-enum class AtSetUp {
-  sceneDefault,  // as SceneDef::hotspotsAtSetUp says
-  rest,          // frame 1, stopped
-  hold,          // stopped where it stands (a fresh scene clip shows it at its first frame)
-  play,          // set playing from where it stands
-  leave,         // left as authored (a fresh clip plays)
-};
 
 struct HotspotRow {
   std::string name;       // the hotspot clip: a dotted path from the scene clip
@@ -57,33 +52,6 @@ struct EndWindow {
   bool holds(double p) const { return a <= p && p <= b; }  // NaN lies in none
 };
 
-enum class Fit {
-  width,  // scaled to the display width, aspect kept
-  cover,  // to the display width, then to its height if still shorter
-  none,
-};
-
-enum class Anchor {
-  asPlaced,  // where the movie places it
-  centre,    // origin at the display's centre
-  bottom,    // origin on the display's bottom edge, x as placed
-};
-
-enum class ArrowAtEnd {
-  hide,  // hidden at its last frame for the rest of the scene
-  hold,  // stopped on its last frame, visible
-};
-
-// What the watcher does at the hand-over position.
-enum class SceneEnd {
-  // Stop the movers, remove the watcher, set up the next scene (the clip goes when the movie
-  // moves on).
-  handOver,
-  // Stop every effect sound, remove the watcher and the taps, stop the movers, take the scene
-  // clip out of the movie, advance the movie one frame and set up the next scene.
-  tearDown,
-};
-
 struct SceneDef {
   std::string clip;  // the scene clip: a child of the movie root on `frame`
   int frame = 1;     // the movie frame
@@ -94,9 +62,12 @@ struct SceneDef {
   bool arrowFirst = false;  // the watcher tests the arrow before the movers and the hotspots
 
   std::vector<std::string> markers;  // position markers, hidden at set-up
+  // Named children the hooks address, by role (scene_file's `children`).
+  std::map<std::string, std::vector<std::string>> children;
   AtSetUp hotspotsAtSetUp = AtSetUp::rest;
   Fit fit = Fit::width;
-  Anchor anchor = Anchor::asPlaced;
+  ScenePlace place;
+  std::optional<ScenePlace> recapPlace;  // none: as `place`
   int ownFrame = 0;  // after fitting, the scene clip goes to this frame of its own and stops
 
   std::optional<EndWindow> window;  // none: no end window
@@ -105,12 +76,17 @@ struct SceneDef {
   // The scene's sound pairs are made at its set-up and dropped at the next one (else the
   // player makes every pair once).
   bool soundsAtSetUp = false;
+  WatcherOwner watcher = WatcherOwner::sceneClip;
+  // The scene's flags (SceneRunner::flags), set to these values at every set-up.
+  std::map<std::string, bool> flags;
 
-  SceneHook resetFlags;   // at set-up, before the hotspots are set
-  SceneHook startMovers;  // at set-up, after the hotspots are set: the scene's own steps
-  SceneHook eachFrame;    // every watcher pass, before the hotspots: movers moved by frame
-  SceneHook inWindow;     // every pass inside the end window: the lyric colour change
-  SceneHook stopMovers;   // at the hand-over
+  SceneHook setUp;      // at set-up, once the clip is fitted and before the hotspots are set
+  SceneHook prepare;    // at set-up, once the hotspots are set: other children readied
+  SceneHook start;      // then: the scene's own movers and tweens started
+  SceneHook eachFrame;  // every watcher pass, before the hotspots: movers moved by frame
+  SceneHook inWindow;   // every pass inside the end window: the lyric colour change
+  SceneHook leave;      // at the hand-over, before the watcher is removed
+  SceneHook recapLook;  // a recap: its look, once the clip is placed
 };
 
 }  // namespace hh

@@ -6,7 +6,9 @@ SceneRunner::SceneRunner(PlatformContext& ctx, const DisplayMetrics& metrics, So
                          std::function<double()> lyricPosition)
     : ctx(ctx), metrics(metrics), sounds(sounds), lyricPosition(std::move(lyricPosition)) {}
 
-SceneRunner::~SceneRunner() = default;
+SceneRunner::~SceneRunner() {
+  endShowing();
+}
 
 void SceneRunner::addSounds() {
   if (!ctx.symbols) return;
@@ -17,11 +19,15 @@ void SceneRunner::addSounds() {
   }
 }
 
+void SceneRunner::endShowing() {
+  // The showing before ends here; if its own watcher is running this, the pass ends with it.
+  if (current_) current_->finish();
+  current_.reset();
+}
+
 void SceneRunner::setUp(int scene) {
   if (scene < 1 || scene > static_cast<int>(scenes.size())) return;
-  // The showing before ends here, unless its own watcher is running this (it then ends as
-  // that pass returns).
-  current_.reset();
+  endShowing();
   for (const std::string& pair : scenePairs_) sounds.remove(pair);
   scenePairs_.clear();
   const SceneDef& def = scenes[scene - 1];
@@ -36,8 +42,16 @@ void SceneRunner::setUp(int scene) {
   current_->setUp();
 }
 
+void SceneRunner::recap(int scene) {
+  if (scene < 1 || scene > static_cast<int>(scenes.size())) return;
+  endShowing();
+  sounds.sharedSlot().stop();
+  current_ = std::make_shared<Scene>(*this, scenes[scene - 1], scene);
+  current_->setUpRecap();
+}
+
 void SceneRunner::leave() {
-  current_.reset();
+  endShowing();
 }
 
 void SceneRunner::handOver(Scene& scene) {
@@ -46,13 +60,14 @@ void SceneRunner::handOver(Scene& scene) {
   const int next = scene.number + 1;
   const bool last = next > static_cast<int>(scenes.size());
   if (def.end == SceneEnd::handOver) {
-    if (def.stopMovers) def.stopMovers(scene);
-    scene.removeWatcher();
+    if (def.leave) def.leave(scene);
+    scene.finish();
   } else {
     sounds.stopAll();
     scene.removeWatcher();
     scene.detachTaps();
-    if (def.stopMovers) def.stopMovers(scene);
+    if (def.leave) def.leave(scene);
+    scene.finish();
     if (ClipPtr clip = scene.clip()) {
       if (Container* parent = clip->parent()) parent->removeChild(clip.get());
     }

@@ -1,20 +1,39 @@
-// The scene set-up steps.
+// The scene set-up steps, for a showing and for a recap.
 #include "playback/scene.h"
+#include "playback/scene_placement.h"
 #include "playback/scene_runner.h"
 
 namespace hh {
 
 Scene::Scene(SceneRunner& runner, SceneDef def, int number)
-    : def(std::move(def)), number(number), runner_(runner) {}
+    : def(std::move(def)), number(number), runner_(runner), actors_(runner.ctx.loop) {}
 
 Scene::~Scene() {
+  finish();
+}
+
+void Scene::finish() {
   removeWatcher();
   detachTaps();
+  actors_.end();
 }
 
 DisplayPtr Scene::child(std::string_view path) const {
   auto c = clip_.lock();
   return c ? c->find(path) : nullptr;
+}
+
+std::vector<DisplayPtr> Scene::children(const std::string& role) const {
+  std::vector<DisplayPtr> out;
+  auto it = def.children.find(role);
+  if (it == def.children.end()) return out;
+  for (const std::string& path : it->second) out.push_back(child(path));
+  return out;
+}
+
+DisplayPtr Scene::role(const std::string& name) const {
+  auto it = def.children.find(name);
+  return it == def.children.end() || it->second.empty() ? nullptr : child(it->second.front());
 }
 
 Hotspot* Scene::hotspot(std::string_view name) {
@@ -24,51 +43,52 @@ Hotspot* Scene::hotspot(std::string_view name) {
   return nullptr;
 }
 
-void Scene::setUp() {
+bool& Scene::flag(const std::string& name) {
+  return runner_.flag(name);
+}
+
+ClipPtr Scene::showFrame() {
   const ClipPtr& movie = runner_.movie;
-  if (!movie) return;
+  if (!movie) return nullptr;
   movie->gotoAndStop(def.frame);
   // A missing scene clip is a fault of the assets: there is nothing to run.
   ClipPtr clip = movie->findAs<Clip>(def.clip);
+  if (clip) clip_ = clip;
+  return clip;
+}
+
+void Scene::setUp() {
+  ClipPtr clip = showFrame();
   if (!clip) return;
-  clip_ = clip;
-  fitClip(*clip);
-  if (def.resetFlags) def.resetFlags(*this);
+  fitClip(*clip, def.place);
+  for (const auto& [name, value] : def.flags) runner_.flag(name) = value;
+  if (def.setUp) def.setUp(*this);
   for (const std::string& m : def.markers) {
     if (DisplayPtr marker = clip->find(m)) marker->visible = false;
   }
   if (!def.arrow.empty()) arrow_ = clip->findAs<Clip>(def.arrow);
   setUpHotspots(*clip);
-  if (def.startMovers) def.startMovers(*this);
+  if (def.prepare) def.prepare(*this);
+  if (def.start) def.start(*this);
   startWatcher(clip);
   for (Hotspot& h : hotspots) {
     if (h.row->attachAtSetUp) attachTap(h);
   }
 }
 
-void Scene::fitClip(Clip& clip) {
-  const DisplayMetrics& m = runner_.metrics;
-  switch (def.fit) {
-    case Fit::width:
-      m.scalingwidth(clip, 1);
-      break;
-    case Fit::cover:
-      m.coverFit(clip);
-      break;
-    case Fit::none:
-      break;
+void Scene::setUpRecap() {
+  recap_ = true;
+  ClipPtr clip = showFrame();
+  if (!clip) return;
+  fitClip(*clip, def.recapPlace ? *def.recapPlace : def.place);
+  for (const std::string& m : def.markers) {
+    if (DisplayPtr marker = clip->find(m)) marker->visible = false;
   }
-  switch (def.anchor) {
-    case Anchor::asPlaced:
-      break;
-    case Anchor::centre:
-      clip.x = m._width / 2;
-      clip.y = m._height / 2;
-      break;
-    case Anchor::bottom:
-      clip.y = m._height;
-      break;
-  }
+  if (def.recapLook) def.recapLook(*this);
+}
+
+void Scene::fitClip(Clip& clip, const ScenePlace& place) {
+  placeSceneClip(clip, def.fit, place, runner_.metrics, runner_.movie.get(), runner_.tablet);
   if (def.ownFrame > 0) clip.gotoAndStop(def.ownFrame);
 }
 
@@ -118,6 +138,16 @@ void Scene::startWatcher(const ClipPtr& clip) {
     if (auto s = self.lock()) s->watch();
   };
   std::weak_ptr<const void> owner = clip;
+  switch (def.watcher) {
+    case WatcherOwner::sceneClip:
+      break;
+    case WatcherOwner::movie:
+      owner = runner_.movie;
+      break;
+    case WatcherOwner::player:
+      owner = runner_.life();
+      break;
+  }
   if (runner_.watcherOwner) owner = *runner_.watcherOwner;
   watcher_ = runner_.ctx.loop.addFrameListener(std::move(owner), std::move(pass));
 }

@@ -38,13 +38,18 @@ void SongHost::start(const std::string& key, const std::string& karaokeFlag) {
 }
 
 void SongHost::myloadercompleteHandler() {
+  // A player that could not be made (its data is broken) is handled as a movie that failed.
+  if (!player.load) {
+    loadFailed();
+    return;
+  }
   // On top of everything, unscaled, at the display's top-left corner.
   movieRoot = myloader->root();
   movieRoot->x = movieRoot->y = 0;
   movieRoot->scaleX = movieRoot->scaleY = 1;
   ctx_.root->addChild(movieRoot);
   logEvent_(songs_.at(curr_rhyme).analyticsName);
-  if (player.load) player.load(movieRoot, curr_rhyme, karaoke);
+  player.load(movieRoot, curr_rhyme, karaoke);
   // Once per song start: the player keeps the same two buttons across replays.
   if (player.homeButton) onTap(player.homeButton(), &SongHost::dialogBox);
   if (player.menuButton) onTap(player.menuButton(), &SongHost::gotoHome);

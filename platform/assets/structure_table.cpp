@@ -90,8 +90,8 @@ std::string structureMismatch(const SymbolSpace& space, const std::string& movie
     std::string symbol = x.path.substr(0, dot);
     if (!space.has(symbol)) return "no symbol " + symbol;
     obj = findIn(space.create(symbol), dot == std::string::npos ? "" : x.path.substr(dot + 1));
-    bool plain = dot == std::string::npos && !x.frames && !x.minFrames && x.triggers.empty() &&
-                 x.special.empty();
+    bool plain = dot == std::string::npos && !x.frames && !x.minFrames && !x.clip &&
+                 x.triggers.empty() && x.special.empty();
     if (!obj && plain) return "";  // a sound or a font: being there is all
   } else {
     auto root = space.createClip(movieRoot);
@@ -102,7 +102,7 @@ std::string structureMismatch(const SymbolSpace& space, const std::string& movie
     obj = root->find(x.path);
   }
   if (!obj) return "nothing there";
-  bool wantsClip = x.frames || x.minFrames || !x.triggers.empty() || !x.special.empty();
+  bool wantsClip = x.clip || x.frames || x.minFrames || !x.triggers.empty() || !x.special.empty();
   auto* clip = dynamic_cast<Clip*>(obj.get());
   if (!wantsClip) return "";
   if (!clip) return "not a clip";

@@ -23,6 +23,7 @@ struct StructureExpect {
   std::string path;
   int frame = 0;  // movies: the root's frame; 0 for library symbols
   int frames = 0, minFrames = 0;
+  bool clip = false;  // it must be a clip (the code plays or stops it)
   std::vector<int> triggers, special;
 };
 

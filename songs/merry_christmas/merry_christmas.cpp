@@ -1,57 +1,31 @@
 // The controller: construction, the start of the song, the end screen, replay and clean-up.
 #include "songs/merry_christmas/merry_christmas.h"
 
-#include "songs/merry_christmas/merry_lyric_colours.h"
-#include "songs/merry_christmas/merry_scenes.h"
-#include "songs/merry_christmas/merry_schedule.h"
+#include "playback/lyric_formats.h"
+#include "playback/scene_binding.h"
+#include "playback/scene_placement.h"
+#include "playback/stock_hooks.h"
 
 namespace hh {
 
-Merry_Christmas::Merry_Christmas(PlatformContext& ctx, ChristmasLyricsClass::CueTables cues)
+Merry_Christmas::Merry_Christmas(PlatformContext& ctx, ChristmasLyricsClass::CueTables cues,
+                                 const SceneFile& scenes)
     : sounds(ctx.mixer),
       runner(ctx, displaysettingX(ctx.services), sounds,
              [this] { return lyrics_ins_merrych->lyrics_position; }),
+      checkbird2(runner.flag("checkbird2")),
+      checktrainsound(runner.flag("checktrainsound")),
       ctx_(ctx),
-      metrics_(runner.metrics) {
+      metrics_(runner.metrics),
+      endPicture_(scenes.endPicture) {
   mch_stg = ctx.root;
   _wid = metrics_._width;
   _high = metrics_._height;
   ctx.services.keepAwake(true);
   lyrics_ins_merrych = std::make_unique<ChristmasLyricsClass>(ctx, metrics_, std::move(cues));
 
-  runner.scenes = merryScenes();
-  hookScenes();
-  // Each hand-over runs the next scene's own set-up.
-  runner.setUpScene = [this](int n) {
-    switch (n) {
-      case 1:
-        scene1();
-        break;
-      case 2:
-        scene2();
-        break;
-      case 3:
-        scene3();
-        break;
-      case 4:
-        scene4();
-        break;
-      case 5:
-        scene5();
-        break;
-      case 6:
-        scene6();
-        break;
-      case 7:
-        scene7();
-        break;
-      case 8:
-        scene8();
-        break;
-      default:
-        break;
-    }
-  };
+  for (const auto& [name, value] : scenes.flags) runner.flag(name) = value;
+  runner.scenes = bindScenes(scenes, hooks());
   runner.addSounds();  // every pair once, for the player's whole life
   runner.songEnd = [this] { songEnd(); };
 
@@ -63,12 +37,35 @@ Merry_Christmas::Merry_Christmas(PlatformContext& ctx, ChristmasLyricsClass::Cue
 }
 
 Merry_Christmas::~Merry_Christmas() {
-  // Whatever of the scene still moves stops with the player.
-  if (Scene* scene = runner.current()) {
-    if (scene->def.stopMovers) scene->def.stopMovers(*scene);
-  }
-  if (sleighMover_) ctx_.loop.removeFrameListener(sleighMover_);
+  // Whatever of the scene still moves stops with it.
   runner.leave();
+}
+
+HookRegistry Merry_Christmas::hooks() {
+  HookRegistry h = stockHooks();
+  addLyricFormats(h, *lyrics_ins_merrych);
+  h.scene("startSong", [this](Scene& s) { startSong(s); });
+  h.sceneMaker("parade", [this](const HookRef& ref, const SceneData& scene) -> SceneHook {
+    std::vector<double> seconds = ref.numbers("seconds");
+    if (seconds.size() != scene.childrenOf("walkers").size())
+      ref.fail("seconds", "one crossing time per walker");
+    const double followAt = ref.number("followAt");
+    scene.childOf("start");
+    scene.childOf("end");
+    return [this, seconds, followAt](Scene& s) { startParade(s, seconds, followAt); };
+  });
+  h.sceneMaker("trainArrives", [this](const HookRef& ref, const SceneData& scene) -> SceneHook {
+    const double seconds = ref.number("seconds");
+    for (const char* role : {"train", "start", "line", "end", "engine"}) scene.childOf(role);
+    scene.childrenOf("wheels");
+    return [this, seconds](Scene& s) {
+      chcktrain = 1;
+      trainSeconds_ = seconds;
+      startArrival(s, seconds);
+    };
+  });
+  h.hotspot("trainDeparts", [this](Scene& s, Hotspot&) { sc7trainstop(s); });
+  return h;
 }
 
 void Merry_Christmas::loadmerrych(const ClipPtr& clip, const std::string& key,
@@ -77,39 +74,11 @@ void Merry_Christmas::loadmerrych(const ClipPtr& clip, const std::string& key,
   mchckbtn = key;
   Karaoke_merrych = karaoke;
   runner.movie = clip;
-  scene1();
-}
-
-void Merry_Christmas::scene1() {
-  // The movie to frame 1 and the clip fitted come first; the start of the song runs in the
-  // scene's set-up before its hotspots are set (startSceneOne).
   runner.setUp(1);
 }
 
-// Scenes 2 to 8 are set up from their tables and hooks (merry_scenes_*.cpp, hookScenes).
-void Merry_Christmas::scene2() {
-  runner.setUp(2);
-}
-void Merry_Christmas::scene3() {
-  runner.setUp(3);
-}
-void Merry_Christmas::scene4() {
-  runner.setUp(4);
-}
-void Merry_Christmas::scene5() {
-  runner.setUp(5);
-}
-void Merry_Christmas::scene6() {
-  runner.setUp(6);
-}
-void Merry_Christmas::scene7() {
-  runner.setUp(7);
-}
-void Merry_Christmas::scene8() {
-  runner.setUp(8);
-}
-
-void Merry_Christmas::startSceneOne(Scene&) {
+// Scene 1's set-up starts the song, between fitting its clip and setting its hotspots.
+void Merry_Christmas::startSong(Scene&) {
   if (merrychhomebtn) {
     merrychhomebtn->visible = true;
     mch_stg->addChild(merrychhomebtn);  // on top of everything
@@ -117,19 +86,17 @@ void Merry_Christmas::startSceneOne(Scene&) {
     merrychhomebtn->y = 10;
     metrics_.scalingheight(*merrychhomebtn, 0.1);
   }
-  resetLyricColours(*lyrics_ins_merrych);
+  // A black line wiped to white.
+  lyrics_ins_merrych->setDefaultFormats(lyrics_ins_merrych->format1, lyrics_ins_merrych->format2);
   lyrics_ins_merrych->add_lyrics(mchckbtn, Karaoke_merrych);
 }
 
 void Merry_Christmas::songEnd() {
   // The last watcher has removed itself.
-  if (mch_clip) {
-    mch_clip->gotoAndStop(kMerryEndFrame);
-    if (ClipPtr end = mch_clip->findAs<Clip>(kMerryEndClip)) {
-      metrics_.scalingwidth(*end, 1);
-      end->x = _wid / 2;
-      end->y = _high / 2;
-    }
+  if (mch_clip && endPicture_) {
+    mch_clip->gotoAndStop(endPicture_->frame);
+    if (ClipPtr end = mch_clip->findAs<Clip>(endPicture_->clip))
+      placeSceneClip(*end, endPicture_->fit, endPicture_->place, metrics_, mch_clip.get(), false);
   }
   if (merrychhomebtn)
     merrychhomebtn->visible = false;  // on the display, but neither seen nor tapped
@@ -155,7 +122,7 @@ void Merry_Christmas::button_click() {
   if (replaybt) take(*replaybt);
   if (bgcover) take(*bgcover);
   stopEverySound();
-  scene1();
+  runner.setUp(1);
 }
 
 bool Merry_Christmas::endScreenShown() const {
@@ -174,10 +141,7 @@ void Merry_Christmas::remove() {
   if (merrychhomebtn) take(*merrychhomebtn);
   stopEverySound();
   lyrics_ins_merrych->removelyric();
-  // The scene's movers and tweens stop with it, so nothing of the song moves on unseen.
-  if (Scene* scene = runner.current()) {
-    if (scene->def.stopMovers) scene->def.stopMovers(*scene);
-  }
+  // The scene's movers and tweens end with it, so nothing of the song moves on unseen.
   runner.leave();
 }
 

@@ -6,14 +6,22 @@
 #include <limits>
 
 #include "platform/display/hit_test.h"
-#include "playback/hotspot_actions.h"
+#include "playback/scene_file/action_parse.h"
 #include "playback/scene_runner.h"
+#include "playback/scene_steps.h"
 #include "tests/playback/playback_rig.h"
 
 namespace hh::test {
 namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+// A hotspot action as a scene file writes it.
+HotspotHook action(const char* json) {
+  static const SceneData scene;
+  static const HookRegistry hooks;
+  return hotspotAction(scene_json::readAction(nlohmann::json::parse(json), "test"), scene, hooks);
+}
 
 HotspotRow row(std::string name, std::string sound, std::vector<int> triggers) {
   HotspotRow r;
@@ -164,7 +172,7 @@ TEST(SceneModel, HotspotTapsTriggersAndSlots) {
        0,
        {}},
       {"stopping on the last frame and detaching its tap performs once",
-       [](HotspotRow& r) { r.end = andThen(holdLastFrame(), detachOwnTap()); },
+       [](HotspotRow& r) { r.end = action(R"(["stop", "detachTap"])"); },
        {tapBell(), frames(20), tapBell(), frames(20)},
        2,
        {},
@@ -172,7 +180,7 @@ TEST(SceneModel, HotspotTapsTriggersAndSlots) {
       {"set playing and sent back to frame 1 playing, it loops by itself",
        [](HotspotRow& r) {
          r.atSetUp = AtSetUp::play;
-         r.end = playOnFrom(1);
+         r.end = action(R"({"playFrom": 1})");
        },
        {frames(10)},
        4,
@@ -283,13 +291,13 @@ TEST(SceneModel, SetUpMovesFitsAndPlacesTheSceneAndReadiesItsHotspots) {
     runner.movie = rig.movie;
     runner.scenes = {sceneA(), sceneB()};
     runner.scenes[1].fit = c.fit;
-    runner.scenes[1].anchor = c.anchor;
+    runner.scenes[1].place.anchor = c.anchor;
     std::vector<std::string> order;
-    runner.scenes[1].resetFlags = [&](Scene& s) {
+    runner.scenes[1].setUp = [&](Scene& s) {
       order.push_back("flags");
       EXPECT_TRUE(s.childAs<Clip>("dog")->isPlaying());  // before the hotspots are set
     };
-    runner.scenes[1].startMovers = [&](Scene& s) {
+    runner.scenes[1].start = [&](Scene& s) {
       order.push_back("movers");
       EXPECT_FALSE(s.childAs<Clip>("dog")->isPlaying());
       EXPECT_EQ(rig.loop.frameListenerCount(), 0u);  // before the watcher
@@ -354,9 +362,9 @@ TEST(SceneModel, TheArrowHintEndsAtItsLastFrameAsTheSceneSays) {
 TEST(SceneModel, TheHandOverHappensOnceAtItsPositionAndSetsUpTheNextScene) {
   SceneRig rig;
   int moversStopped = 0, nextSetUps = 0, windowPasses = 0;
-  rig.runner.scenes[0].stopMovers = [&](Scene&) { ++moversStopped; };
+  rig.runner.scenes[0].leave = [&](Scene&) { ++moversStopped; };
   rig.runner.scenes[0].inWindow = [&](Scene&) { ++windowPasses; };
-  rig.runner.scenes[1].resetFlags = [&](Scene&) { ++nextSetUps; };
+  rig.runner.scenes[1].setUp = [&](Scene&) { ++nextSetUps; };
   rig.runner.setUp(1);
 
   for (double p : {kNone, 4.0, 7.0}) {

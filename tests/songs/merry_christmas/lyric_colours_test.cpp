@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/audio/mixer.h"
 #include "playback/scene.h"
 #include "playback/scene_runner.h"
-#include "playback/sound_bank.h"
-#include "songs/merry_christmas/merry_lyric_colours.h"
-#include "songs/merry_christmas/merry_scenes.h"
-#include "tests/playback/playback_rig.h"
+#include "tests/songs/merry_christmas/merry_tables.h"
 
 namespace hh {
 namespace {
@@ -18,24 +14,23 @@ bool same(const TextFormat& a, const TextFormat& b) {
 enum class Line { black, white, asBefore };
 
 TEST(MerryLyricColours, EachWindowSetsTheNextScenesColours) {
-  test::PlaybackRig rig;
-  ChristmasLyricsClass lyrics(rig.ctx, rig.metrics);
-  SoundBank sounds(rig.mixer);
-  SceneRunner runner(rig.ctx, rig.metrics, sounds, [] { return 0.0; });
-  std::vector<SceneDef> scenes = merryScenes();
-  hookLyricColours(scenes, lyrics);
+  test::MerryTables tables;
+  ChristmasLyricsClass& lyrics = *tables.player->lyrics_ins_merrych;
+  SceneRunner& runner = tables.player->runner;
+  const std::vector<SceneDef>& scenes = tables.scenes();
 
   const Line kAfter[] = {Line::white, Line::black,    Line::white,    Line::black,
                          Line::white, Line::asBefore, Line::asBefore, Line::asBefore};
+  ASSERT_EQ(scenes.size(), 8u);
   for (std::size_t i = 0; i < scenes.size(); ++i) {
     SCOPED_TRACE(i + 1);
     // Start from the other colours, so a hook that does nothing shows.
     Line before = kAfter[i] == Line::white ? Line::black : Line::white;
     if (kAfter[i] == Line::asBefore) before = Line::white;
     if (before == Line::white)
-      setLyricColours(lyrics, LyricColours::whiteOnBlack);
+      lyrics.setDefaultFormats(lyrics.format2, lyrics.format1);
     else
-      resetLyricColours(lyrics);
+      lyrics.setDefaultFormats(lyrics.format1, lyrics.format2);
     ASSERT_EQ(static_cast<bool>(scenes[i].inWindow), kAfter[i] != Line::asBefore);
     if (scenes[i].inWindow) {
       Scene scene(runner, scenes[i], static_cast<int>(i) + 1);

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "songs/merry_christmas/merry_scenes.h"
+#include "tests/songs/merry_christmas/merry_tables.h"
 
 namespace hh {
 namespace {
@@ -20,6 +20,12 @@ std::set<std::string> effectNames() {
   nlohmann::json j = nlohmann::json::parse(in);
   for (const auto& [name, value] : j.items()) names.insert(name);
   return names;
+}
+
+// The scenes as the player binds them from its scene file.
+const std::vector<SceneDef>& merryScenes() {
+  static const test::MerryTables* tables = new test::MerryTables;
+  return tables->scenes();
 }
 
 std::string lower(std::string s) {

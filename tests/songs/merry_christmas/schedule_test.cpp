@@ -3,10 +3,37 @@
 #include <limits>
 #include <string>
 
-#include "songs/merry_christmas/merry_schedule.h"
+#include "playback/scene_def.h"
+#include "tests/songs/merry_christmas/merry_tables.h"
 
 namespace hh {
 namespace {
+
+// Which colour the lyric line takes for the next lines, as a scene's window sets it.
+enum class LyricColours {
+  unchanged,
+  whiteOnBlack,  // lyrics_text in format2 (white), lyrics_highlight in format1 (black)
+  blackOnWhite,  // lyrics_text in format1 (black), lyrics_highlight in format2 (white)
+};
+
+LyricColours coloursOf(const SceneData& s) {
+  for (const HookRef& h : s.inWindow) {
+    if (h.name != "lyricFormats") continue;
+    if (h.text("text") == "format2" && h.text("highlight") == "format1")
+      return LyricColours::whiteOnBlack;
+    if (h.text("text") == "format1" && h.text("highlight") == "format2")
+      return LyricColours::blackOnWhite;
+  }
+  return LyricColours::unchanged;
+}
+
+EndWindow windowOf(const SceneData& s) {
+  return s.window ? EndWindow{s.window->first, s.window->second} : EndWindow{};
+}
+
+const std::vector<SceneData>& schedule() {
+  return test::merrySceneFile().scenes;
+}
 
 struct Expected {
   int scene;
@@ -26,65 +53,68 @@ const Expected kCases[] = {
 };
 
 TEST(MerrySchedule, EachSceneAsTheControllerGivesIt) {
+  ASSERT_EQ(schedule().size(), 8u);
   for (const Expected& e : kCases) {
     SCOPED_TRACE(e.scene);
-    auto slot = merrySlot(e.scene);
-    ASSERT_TRUE(slot);
-    EXPECT_EQ(slot->scene, e.scene);
-    EXPECT_EQ(slot->frame, e.scene);
-    EXPECT_EQ(slot->clip, "Merry_Sc" + std::to_string(e.scene));
-    EXPECT_EQ(slot->window.a, e.a);
-    EXPECT_EQ(slot->window.b, e.b);
-    EXPECT_EQ(slot->handOver, e.handOver);
-    EXPECT_EQ(slot->anchor, e.anchor);
-    EXPECT_EQ(slot->colours, e.colours);
-    EXPECT_EQ(slot->handOver / 2, e.handOverSeconds);  // a position is a half-second bucket
+    const SceneData& slot = schedule()[static_cast<std::size_t>(e.scene - 1)];
+    EXPECT_EQ(slot.number, e.scene);
+    EXPECT_EQ(slot.frame, e.scene);
+    EXPECT_EQ(slot.clip, "Merry_Sc" + std::to_string(e.scene));
+    EXPECT_EQ(windowOf(slot).a, e.a);
+    EXPECT_EQ(windowOf(slot).b, e.b);
+    ASSERT_TRUE(slot.handOver);
+    EXPECT_EQ(*slot.handOver, e.handOver);
+    EXPECT_EQ(slot.place.anchor, e.anchor);
+    EXPECT_EQ(coloursOf(slot), e.colours);
+    EXPECT_EQ(*slot.handOver / 2, e.handOverSeconds);  // a position is a half-second bucket
   }
 }
 
 TEST(MerrySchedule, WindowsAreThreeBucketsAndHandOverFollowsThem) {
-  const auto& table = merrySchedule();
+  const auto& table = schedule();
   for (std::size_t i = 0; i + 1 < table.size(); ++i) {
-    SCOPED_TRACE(table[i].scene);
-    EXPECT_EQ(table[i].window.b - table[i].window.a, 2);
-    EXPECT_EQ(table[i].handOver, table[i].window.b + 1);
-    EXPECT_FALSE(table[i].window.holds(table[i].handOver));
+    SCOPED_TRACE(table[i].number);
+    EndWindow w = windowOf(table[i]);
+    EXPECT_EQ(w.b - w.a, 2);
+    EXPECT_EQ(*table[i].handOver, w.b + 1);
+    EXPECT_FALSE(w.holds(*table[i].handOver));
   }
-  const MerrySlot& last = table.back();
-  EXPECT_EQ(last.window.a, last.window.b);  // one position only
-  EXPECT_EQ(last.handOver, kMerrySongEnd);
-  EXPECT_FALSE(last.window.holds(kMerrySongEnd));
+  const SceneData& last = table.back();
+  EndWindow w = windowOf(last);
+  EXPECT_EQ(w.a, w.b);             // one position only
+  EXPECT_EQ(*last.handOver, 248);  // the end of the song
+  EXPECT_FALSE(w.holds(*last.handOver));
 }
 
 TEST(MerrySchedule, ScenesRunInOrderOnConsecutiveFrames) {
-  const auto& table = merrySchedule();
+  const auto& table = schedule();
   for (std::size_t i = 0; i < table.size(); ++i) {
-    EXPECT_EQ(table[i].scene, static_cast<int>(i) + 1);
+    EXPECT_EQ(table[i].number, static_cast<int>(i) + 1);
     EXPECT_EQ(table[i].frame, static_cast<int>(i) + 1);
     if (i > 0) {
-      EXPECT_GT(table[i].window.a, table[i - 1].handOver) << "scene " << i + 1;
+      EXPECT_GT(windowOf(table[i]).a, *table[i - 1].handOver) << "scene " << i + 1;
     }
   }
-  EXPECT_EQ(kMerryEndFrame, table.back().frame + 1);
-  EXPECT_EQ(kMerryEndClip, "Merry_Sc9");
+  const auto& end = test::merrySceneFile().endPicture;
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->frame, table.back().frame + 1);
+  EXPECT_EQ(end->clip, "Merry_Sc9");
+  EXPECT_EQ(test::merrySceneFile().frames, end->frame);  // the movie's last frame
 }
 
 TEST(MerrySchedule, ColoursAlternateUntilScene5ThenHold) {
-  const auto& table = merrySchedule();
-  for (std::size_t i = 1; i < 5; ++i) EXPECT_NE(table[i].colours, table[i - 1].colours);
-  for (std::size_t i = 5; i < table.size(); ++i) EXPECT_EQ(table[i].colours, unchanged);
-}
-
-TEST(MerrySchedule, NoSlotOutsideTheEightScenes) {
-  for (int n : {-1, 0, 9, 100}) EXPECT_FALSE(merrySlot(n)) << n;
+  const auto& table = schedule();
+  for (std::size_t i = 1; i < 5; ++i) EXPECT_NE(coloursOf(table[i]), coloursOf(table[i - 1]));
+  for (std::size_t i = 5; i < table.size(); ++i) EXPECT_EQ(coloursOf(table[i]), unchanged);
 }
 
 TEST(MerrySchedule, WindowEndsAreIncludedAndNaNLiesInNone) {
-  for (const MerrySlot& s : merrySchedule()) {
-    EXPECT_TRUE(s.window.holds(s.window.a));
-    EXPECT_TRUE(s.window.holds(s.window.b));
-    EXPECT_FALSE(s.window.holds(s.window.a - 1));
-    EXPECT_FALSE(s.window.holds(std::numeric_limits<double>::quiet_NaN()));
+  for (const SceneData& s : schedule()) {
+    EndWindow w = windowOf(s);
+    EXPECT_TRUE(w.holds(w.a));
+    EXPECT_TRUE(w.holds(w.b));
+    EXPECT_FALSE(w.holds(w.a - 1));
+    EXPECT_FALSE(w.holds(std::numeric_limits<double>::quiet_NaN()));
   }
 }
 

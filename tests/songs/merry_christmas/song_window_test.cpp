@@ -5,7 +5,6 @@
 
 #include <set>
 
-#include "songs/merry_christmas/merry_schedule.h"
 #include "tests/songs/merry_christmas/merry_rig.h"
 
 namespace hh::test {
@@ -17,12 +16,14 @@ class MerryWindows : public ::testing::TestWithParam<int> {};
 
 TEST_P(MerryWindows, ListedSoundsAreSilencedAndListedTapsAreDead) {
   const int n = GetParam();
-  const MerrySlot slot = *merrySlot(n);
   MerryRig rig;
   rig.startSong();
+  ASSERT_NE(rig.player(), nullptr);
+  const SceneDef slot = rig.player()->runner.scenes[n - 1];
+  ASSERT_TRUE(slot.window);
   // A second before the window every plain hotspot is set going, so that some of their
   // trigger frames fall inside it.
-  ASSERT_TRUE(rig.runToPosition(slot.window.a - 2));
+  ASSERT_TRUE(rig.runToPosition(slot.window->a - 2));
   rig.shell().run(kFrame);
   Scene* scene = rig.scene();
   ASSERT_EQ(scene->number, n);
@@ -33,7 +34,7 @@ TEST_P(MerryWindows, ListedSoundsAreSilencedAndListedTapsAreDead) {
     if (row.tap || !row.attachAtSetUp) continue;
     rig.tapHotspot(row.name);
   }
-  ASSERT_TRUE(rig.runToPosition(slot.window.a));
+  ASSERT_TRUE(rig.runToPosition(slot.window->a));
   const int windowFrom = static_cast<int>(rig.trace().events.size());
   const double opened = rig.loop().now();
   rig.shell().run(kFrame);
@@ -42,7 +43,7 @@ TEST_P(MerryWindows, ListedSoundsAreSilencedAndListedTapsAreDead) {
     if (!h.row->attachAtSetUp) continue;
     EXPECT_EQ(h.tap == 0, h.row->detachInWindow) << h.row->name;
   }
-  const double closes = slot.window.b / 2 + 0.5;
+  const double closes = slot.window->b / 2 + 0.5;
   ASSERT_TRUE(rig.runUntil([&] { return rig.loop().now() >= closes - 2 * kFrame; }, 5));
   // Every listed sound started in the window was stopped within the same display frame.
   for (const Json& s : rig.trace().all("sound", {}, windowFrom)) {

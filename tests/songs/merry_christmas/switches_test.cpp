@@ -4,9 +4,7 @@
 #include "platform/display/timeline.h"
 #include "playback/scene.h"
 #include "playback/scene_runner.h"
-#include "playback/sound_bank.h"
-#include "songs/merry_christmas/merry_switches.h"
-#include "tests/playback/playback_rig.h"
+#include "tests/songs/merry_christmas/merry_tables.h"
 
 namespace hh {
 namespace {
@@ -26,10 +24,17 @@ const Case kCases[] = {
     {"lit lamp switches off", true, true, 11, false},
 };
 
+// The tap of scene 5's fire or lamp, as the player binds it from the scene file.
+const HotspotRow& switchRow(const test::MerryTables& tables, bool lamp) {
+  const std::string name = lamp ? "merrych_lamp_sc5" : "merrych_fire_sc5";
+  for (const HotspotRow& row : tables.scenes()[4].hotspots)
+    if (row.name == name) return row;
+  throw std::runtime_error("no " + name);
+}
+
 TEST(MerrySwitches, ATapSwitchesByTheFlag) {
-  test::PlaybackRig rig;
-  SoundBank sounds(rig.mixer);
-  SceneRunner runner(rig.ctx, rig.metrics, sounds, [] { return 0.0; });
+  test::MerryTables tables;
+  SceneRunner& runner = tables.player->runner;
   Scene scene(runner, SceneDef{}, 5);
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -37,14 +42,14 @@ TEST(MerrySwitches, ATapSwitchesByTheFlag) {
     timeline->totalFrames = 80;
     auto clip = std::make_shared<Clip>(timeline);
     clip->gotoAndStop(30);
-    HotspotRow row;
-    row.name = c.lamp ? "merrych_lamp_sc5" : "merrych_fire_sc5";
+    const HotspotRow& row = switchRow(tables, c.lamp);
     Hotspot h;
     h.row = &row;
     h.clip = clip;
-    bool flag = c.flagBefore;
-    HotspotHook tap = c.lamp ? lampSwitch(flag) : fireSwitch(flag);
-    tap(scene, h);
+    bool& flag = runner.flag(c.lamp ? "chklamp" : "chkfire");
+    flag = c.flagBefore;
+    ASSERT_TRUE(row.tap);
+    row.tap(scene, h);
     EXPECT_EQ(clip->currentFrame(), c.frameAfter);
     EXPECT_TRUE(clip->isPlaying());
     EXPECT_EQ(flag, c.flagAfter);

@@ -42,11 +42,14 @@ struct Packs {
 
 struct StructureCheck : ::testing::Test {
   fs::path dir = fs::temp_directory_path() / ("hh_structure_" + std::to_string(::getpid()));
-  void SetUp() override { fs::create_directories(dir / "structure"); }
+  void SetUp() override {
+    fs::create_directories(dir / "structure");
+    fs::create_directories(dir / "scenes");
+  }
   void TearDown() override { fs::remove_all(dir); }
   // The error text, or "" when the packs meet the expectations.
-  std::string check(const std::string& expectations) {
-    std::ofstream(dir / "structure" / "song.json") << expectations;
+  std::string check(const std::string& expectations, const std::string& folder = "structure") {
+    std::ofstream(dir / folder / "song.json") << expectations;
     Packs packs;
     try {
       checkStructure(packs.pb, dir.string());
@@ -93,6 +96,47 @@ TEST_F(StructureCheck, MatchesAndMismatches) {
       EXPECT_NE(error.find("song.json"), std::string::npos) << "names the file: " << error;
     }
   }
+}
+
+// A song's scene file is what its player addresses: the check reads it, not a list of its own.
+TEST_F(StructureCheck, ReadsTheScenesFromTheSongsSceneFile) {
+  auto song = [](const std::string& hotspot) {
+    return R"({"song": "t", "movie": "song", "frames": 2, "scenes": [
+      {"clip": "Merry_Sc1", "frame": 1, "hotspots": [)" +
+           hotspot + "]}]}";
+  };
+  struct Case {
+    const char* what;
+    std::string json;
+    const char* error;  // "" : it holds
+  };
+  const Case cases[] = {
+      {"a hotspot with its triggers",
+       song(R"({"path": "merrych_boy_sc1", "sound": "s", "triggers": [3, 9]})"), ""},
+      {"a trigger on the last frame",
+       song(R"({"path": "merrych_boy_sc1", "sound": "s", "triggers": [10]})"),
+       "Merry_Sc1.merrych_boy_sc1 on frame 1: trigger frame 10 is not below the last frame 10"},
+      {"a frame an action goes to", song(R"({"path": "merrych_boy_sc1", "end": {"playFrom": 12}})"),
+       "Merry_Sc1.merrych_boy_sc1 on frame 1: frame 12 is outside 1..10"},
+      {"a tap target that is not there",
+       song(R"({"path": "merrych_boy_sc1", "tapTarget": "cover"})"),
+       "Merry_Sc1.cover on frame 1: nothing there"},
+      {"a hotspot that is not there", song(R"({"path": "merrych_girl_sc1"})"),
+       "Merry_Sc1.merrych_girl_sc1 on frame 1: nothing there"},
+      {"a wrong movie length",
+       R"({"song": "t", "movie": "song", "frames": 9, "scenes": [{"clip": "Merry_Sc1", "frame": 1, "hotspots": []}]})",
+       "the movie has 2 frames, expected 9"},
+  };
+  for (const Case& c : cases) {
+    std::string error = check(c.json, "scenes");
+    if (*c.error == 0) {
+      EXPECT_EQ(error, "") << c.what;
+    } else {
+      EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+      EXPECT_NE(error.find("song.json"), std::string::npos) << "names the file: " << error;
+    }
+  }
+  EXPECT_NE(check("{", "scenes").find("song.json: not JSON"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "playback/scene_file/scene_file.h"
 #include "tools/assetgen/kit/error.h"
 
 namespace hh::content {
@@ -20,6 +21,11 @@ Sources loadSources(const std::string& assetsDir, const std::string& fontPath) {
   src.objects = kit::Params::load(assetsDir + "/library/objects.json");
   src.help = kit::Params::load(assetsDir + "/library/help.json");
   src.screens = kit::Params::load(assetsDir + "/library/screens.json");
+  try {
+    src.scenes = readSceneFiles(assetsDir + "/scenes");
+  } catch (const SceneFileError& e) {
+    throw kit::Error(e.what());
+  }
   return src;
 }
 

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "playback/scene_file/scene_data.h"
 #include "tools/assetgen/kit/palette.h"
 #include "tools/assetgen/kit/params.h"
 
@@ -19,9 +21,13 @@ struct Sources {
   kit::Params objects{{}, "objects.json:"};  // assets/library/objects.json: looks and timing
   kit::Params help{{}, "help.json:"};        // assets/library/help.json: help screen and gate
   kit::Params screens{{}, "screens.json:"};  // assets/library/screens.json: menus and buttons
+  // assets/scenes/*.json by movie: each song's scenes and hotspots, the trigger frames the
+  // movie's hotspots act on (playback/scene_file/scene_file.h shows how to read them).
+  std::map<std::string, SceneFile> scenes;
 };
 
-// Reads everything; throws kit::Error naming the file that is missing or malformed.
+// Reads everything; throws kit::Error naming the file (and for a scene file the scene and the
+// key) that is missing or malformed.
 Sources loadSources(const std::string& assetsDir, const std::string& fontPath);
 
 }  // namespace hh::content
