@@ -1,6 +1,6 @@
-// The movie's root: one frame per scene clip, each placed as the player's schedule expects
-// (scene 1 at the movie's top-left, the centred scenes about the middle of a 1280 × 800 screen,
-// the standing ones on its bottom edge), then the end picture.
+// The movie's root: one frame per scene clip, each registered as the song's scene file places
+// it (scene 1 at the movie's top-left, the centred scenes about the middle of a 1280 × 800
+// screen, the standing ones on its bottom edge), then the end picture.
 #include "tools/assetgen/movies/merry_christmas/movie.h"
 
 #include "tools/assetgen/movies/scene_kit/scene_parts.h"
@@ -8,7 +8,19 @@
 namespace hh::movies {
 namespace {
 
-constexpr int kFrames = 9;
+// How the movie draws a scene clip that the player places so.
+Registration registrationOf(const ScenePlace& place) {
+  switch (place.anchor) {
+    case Anchor::centre:
+      return Registration::centred;
+    case Anchor::bottom:
+      return Registration::standing;
+    case Anchor::asPlaced:
+    case Anchor::rootY:
+      break;
+  }
+  return Registration::topLeft;
+}
 
 Placement rootPlacement(Registration r) {
   switch (r) {
@@ -41,7 +53,8 @@ void addMerrySc9(kit::PackBuilder& movie, const kit::Palette& pal) {
 void addMerryChristmas(kit::PackBuilder& library, const content::Sources& src) {
   kit::PackBuilder& movie = library.movie("MerryChristmas", "MerryChristmas");
   addSceneCommons(movie, src.palette);
-  const MerryTriggers triggers;
+  const SceneFile& scenes = src.scenes.at("MerryChristmas");
+  const MerryTriggers triggers(scenes);
   const MerryScene m{movie, src, triggers};
   addMerrySc1(m);
   addMerrySc2(m);
@@ -53,17 +66,15 @@ void addMerryChristmas(kit::PackBuilder& library, const content::Sources& src) {
   addMerrySc8(m);
   addMerrySc9(movie, src.palette);
 
-  const Registration regs[kFrames] = {
-      Registration::topLeft,  Registration::centred, Registration::standing,
-      Registration::centred,  Registration::centred, Registration::standing,
-      Registration::standing, Registration::centred, Registration::centred};
-  kit::ClipBuilder root(kFrames);
+  kit::ClipBuilder root(scenes.frames);
   int layer = root.layer();
-  for (int f = 1; f <= kFrames; ++f) {
-    const std::string name = "Merry_Sc" + std::to_string(f);
-    root.span(layer, name, name, f, f, rootPlacement(regs[f - 1]));
+  auto frame = [&](int f, const std::string& clip, const ScenePlace& place) {
+    root.span(layer, clip, clip, f, f, rootPlacement(registrationOf(place)));
     root.stop(f);  // the player moves the movie; it never plays on by itself
-  }
+  };
+  for (const SceneData& scene : scenes.scenes) frame(scene.frame, scene.clip, scene.place);
+  if (scenes.endPicture)
+    frame(scenes.endPicture->frame, scenes.endPicture->clip, scenes.endPicture->place);
   movie.clip("MerryChristmas", root, kit::Origin::topLeft);
 }
 
