@@ -20,7 +20,9 @@ ShellSettings shellSettings(const Settings& settings) {
 
 AppFactory makeApp(const Settings& settings) {
   return [settings](PlatformContext& ctx) -> std::shared_ptr<void> {
-    SongTable songs = appSongs();
+    SongTable songs = appSongs(ctx.assetsDir, [&ctx](const std::string& message) {
+      ctx.services.fault(FaultKind::asset, message);
+    });
     checkSongFiles(ctx, songs);
     auto shell =
         std::make_shared<DocumentClassAndroid>(ctx, shellSettings(settings), std::move(songs));

@@ -38,9 +38,11 @@ void SongHost::start(const std::string& key, const std::string& karaokeFlag) {
 }
 
 void SongHost::myloadercompleteHandler() {
-  // A player that could not be made (its data is broken) is handled as a movie that failed.
+  // A player that could not be made (its data is broken, and its row has reported the fault)
+  // goes back to the selection as a movie that failed does.
   if (!player.load) {
-    loadFailed();
+    endSong();
+    leave_();
     return;
   }
   // On top of everything, unscaled, at the display's top-left corner.

@@ -1,46 +1,15 @@
 // The songs the shell can host, as data: one row per song key ("thumb1", "thumb2", "thumb3",
-// the names of the selection screen's thumbnails). Each song adds its own row; the app
-// fills the table and hands it to the shell. A thumbnail whose key has no row does nothing
-// when tapped: the child stays on the selection screen and the music goes on.
+// the names of the selection screen's thumbnails). The app fills the table from the songs'
+// registrations and hands it to the shell. A thumbnail whose key has no row does nothing when
+// tapped: the child stays on the selection screen and the music goes on.
 #pragma once
 
-#include <functional>
 #include <map>
-#include <memory>
 #include <string>
 
-#include "platform/backend/context.h"
-#include "platform/display/clip.h"
+#include "playback/song_entry.h"
 
 namespace hh {
-
-// What the song host uses of a player, and nothing more. The player behind it lives as long
-// as `player` is held (one song start to the return to the menu).
-struct SongPlayer {
-  std::shared_ptr<void> player;
-  // Starts the song at once on the scene movie's root clip, with the song key and the
-  // karaoke flag ("off"/"on"), and puts the home button on the display above the movie.
-  std::function<void(const ClipPtr& clip, const std::string& key, const std::string& karaoke)> load;
-  // The same two objects for the whole song, replays included; they exist once load returns.
-  std::function<DisplayPtr()> homeButton;  // opens the exit dialog; hidden on the end screen
-  std::function<DisplayPtr()> menuButton;  // on the end screen: back to the selection screen
-  // After the menu button, with all sounds stopped: the overlay away, the rest of the song ended.
-  std::function<void()> removeOnMenu;
-  // After the dialog's yes button, mid-song, with all sounds stopped: the lyric line, the
-  // home button and every other overlay away, the player's own timers and watchers stopped.
-  std::function<void()> cleanUpAfterYes;
-  // Is the lyric line's base copy on the display? (It puts itself on top with each new line.)
-  std::function<bool()> lyricLineShown;
-  // True exactly while the end screen shows.
-  std::function<bool()> songFinished;
-};
-
-struct SongEntry {
-  std::string movie;          // the scene movie loaded at each start
-  std::string analyticsName;  // logged (with the analytics prefix) once the movie has loaded
-  // A new player for every song start; it takes its display metrics when created.
-  std::function<SongPlayer(PlatformContext& ctx)> create;
-};
 
 using SongTable = std::map<std::string, SongEntry>;
 

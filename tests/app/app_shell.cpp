@@ -3,31 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "app/song_rows.h"
-#include "platform/backend/common/open_library.h"
+#include "tests/support/song_rig.h"
 
 namespace hh::test {
-namespace {
-
-SymbolSpace& appLibrary() {
-  static SymbolSpace* space = [] {
-    auto* s = new SymbolSpace;
-    double fps = 24;
-    std::string error;
-    if (!openLibrary(HH_PACK_DIR, *s, fps, error)) ADD_FAILURE() << error;
-    return s;
-  }();
-  return *space;
-}
-
-}  // namespace
 
 ShellOptions appShell(int width, int height) {
   ShellOptions options;
   options.width = width;
   options.height = height;
-  options.library = &appLibrary();
+  options.library = &packLibrary();
   options.assetsDir = HH_PACK_DIR;
-  options.songs = [](SongTable& songs) { songs = appSongs(); };
+  options.songs = [](SongTable& songs) { songs = appSongs(HH_PACK_DIR); };
   return options;
 }
 

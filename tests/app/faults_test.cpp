@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,14 @@ namespace fs = std::filesystem;
 class Faults : public Cli {
  protected:
   // A copy of the built packs in the test's folder: the library and the movie linked, the
-  // song files copied.
+  // song files and the scene files copied.
   fs::path packs() {
     const fs::path to = dir / "packs";
     fs::create_directories(to);
     for (const char* f : {"library.hhp", "MerryChristmas.hhm"})
       fs::create_symlink(fs::path(builtPacks()) / f, to / f);
-    fs::copy(fs::path(builtPacks()) / "songs", to / "songs", fs::copy_options::recursive);
+    for (const char* folder : {"songs", "scenes"})
+      fs::copy(fs::path(builtPacks()) / folder, to / folder, fs::copy_options::recursive);
     return to;
   }
 
@@ -246,6 +248,46 @@ TEST_F(Faults, SongFilesThatAreMissingOrUnreadableAreEachNamed) {
     EXPECT_EQ(
         std::count_if(events.begin(), events.end(), [](auto& e) { return e["ev"] == "error"; }),
         static_cast<long>(c.lines.size()));
+  }
+}
+
+// A song whose scene file cannot be read is named at start and left out: the child still
+// reaches the selection, and its thumbnail starts nothing.
+TEST_F(Faults, ASceneFileThatCannotBeReadIsNamedAndItsSongLeftOut) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> damage;
+    std::string cause;
+  };
+  const std::vector<Case> cases = {
+      {"missing", [](const fs::path& f) { fs::remove(f); }, "cannot be read"},
+      {"garbled", [](const fs::path& f) { std::ofstream(f) << "{\"song\": "; }, "not JSON"},
+      {"a hotspot without a path",
+       [](const fs::path& f) {
+         std::ifstream in(f);
+         std::string text(std::istreambuf_iterator<char>(in), {});
+         const std::string row = "{\"path\": \"merrych_boy_sc1\"";
+         text.replace(text.find(row), row.size(), "{\"pathless\": \"merrych_boy_sc1\"");
+         std::ofstream(f) << text;
+       },
+       "path: missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir / "packs");
+    const fs::path p = packs();
+    c.damage(p / "scenes" / "merry_christmas.json");
+    const CliResult r = runOn(p,
+                              "waitfor ev=screen name=home timeout=30\n"
+                              "tap homePlayBtn\n"
+                              "waitfor ev=screen name=selection timeout=5\n"
+                              "tap allMainThumbs.thumb1\n"
+                              "wait 1\n"
+                              "quit\n");
+    EXPECT_EQ(r.status, 4) << r.err;
+    saysOnce(r, {"merry_christmas.json", c.cause});
+    EXPECT_GE(r.find("screen", {{"name", "selection"}}), 0) << r.out;
+    EXPECT_LT(r.find("load"), 0) << "no song started";
   }
 }
 

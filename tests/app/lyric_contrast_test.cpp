@@ -102,7 +102,7 @@ std::vector<SongCase> songCases() {
   // 16:10 (the usual test size), 16:9 and 4:3: the scenes are cropped differently on each.
   const Display displays[] = {{1280, 800}, {1920, 1080}, {1024, 768}};
   std::vector<SongCase> out;
-  for (const auto& [key, song] : appSongs()) {
+  for (const auto& [key, song] : appSongs(HH_PACK_DIR)) {
     for (Display d : displays) out.push_back({key, d});
   }
   return out;

@@ -223,7 +223,7 @@ TEST(CreditsWindow, EndsInTheTextOfASectionOnEveryDisplayShape) {
 // menu button.
 TEST_P(ScreenSafeArea, SongsShowTheirButtons) {
   const Display d = GetParam();
-  for (const auto& [key, entry] : appSongs()) {
+  for (const auto& [key, entry] : appSongs(HH_PACK_DIR)) {
     SCOPED_TRACE(key);
     ShellOptions options = appShell(d.w, d.h);
     SongPlayer player;

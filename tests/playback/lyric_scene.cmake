@@ -1,7 +1,5 @@
 hh_test(playback_lyric_scene_test
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/playback_rig.cpp
-    ${CMAKE_SOURCE_DIR}/tests/platform/audio/ogg_encode.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lyric_line_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene_model_test.cpp
   LIBS hh_oggenc hh_playback)

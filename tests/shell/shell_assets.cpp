@@ -46,6 +46,8 @@ struct AssetsFolder {
     std::filesystem::create_directories(std::filesystem::path(dir) / "songs");
     std::ofstream(std::filesystem::path(dir) / "songs" / "stand_in.json")
         << R"({"key": "thumb1", "cues": [{"bucket": 2, "text": "la", "start": 1.0, "end": 1.4}]})";
+    // It reads the scenes and hotspots of each song it plays from the song's scene file.
+    std::filesystem::copy(HH_SCENES_SOURCE_DIR, std::filesystem::path(dir) / "scenes");
   }
   ~AssetsFolder() {
     std::error_code ec;

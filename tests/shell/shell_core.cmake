@@ -1,10 +1,5 @@
 hh_test(shell_core_test
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/shell_assets.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/shell_run.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/test_song_player.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/help_gate_fixture.cpp
-    ${CMAKE_SOURCE_DIR}/tests/platform/audio/ogg_encode.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_layout_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_start_up_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_music_test.cpp

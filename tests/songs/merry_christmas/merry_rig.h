@@ -1,63 +1,17 @@
-// The whole app on the generated packs with the Merry Christmas player, on a platform of the
-// test's own (virtual time), so that a test can start the song, jump to a scene, tap what a
-// child would tap and read the trace, the player's state, the loop's and the mixer's counts.
+// The whole app on the generated packs with the Merry Christmas player: the song rig of any
+// song (tests/support/song_rig.h) with the player typed.
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "songs/merry_christmas/merry_christmas.h"
-#include "tests/shell/shell_run.h"
+#include "tests/support/song_rig.h"
 
 namespace hh::test {
 
-// The generated packs (the build's assets folder).
-std::string packDir();
-// The library, loaded once per test process and shared by the rigs.
-SymbolSpace& packLibrary();
-
-class MerryRig {
+class MerryRig : public SongRig {
  public:
   explicit MerryRig(int width = 1280, int height = 800);
-
-  // From the home screen through the selection screen into the song (karaoke on or off);
-  // returns once the scene movie has loaded and scene 1 runs.
-  void startSong(bool karaoke = false);
   // The player of the song now running (nullptr: none).
-  Merry_Christmas* player() const;
-  // A fresh showing of scene n on a freshly started recording: scene 1 restarts the song,
-  // then the schedule jumps to scene n.
-  void freshScene(int n);
-  Scene* scene() const;
-
-  // Seconds since the recording of the current run started.
-  double songTime() const;
-  // Runs until the lyric position reaches p (false after the timeout).
-  bool runToPosition(double p, double timeout = 200);
-  // Runs until `done` holds, for at most `timeout` seconds.
-  bool runUntil(const std::function<bool()>& done, double timeout);
-  // Taps the object at the path from the scene clip at its visible centre; returns the name
-  // of what took the tap ("" : nothing). Fails the test when it is not on the display.
-  std::string tapInScene(const std::string& path);
-  std::string tapName(const std::string& name);  // anything on the display, by name
-  // A display point where a tap lands on the object or inside it: its visible centre if that
-  // hits it, else the first of a grid over its visible bounds that does. None: not tappable.
-  std::optional<Point> tapPoint(const DisplayObject& obj) const;
-  // Taps the scene's child at its tap point; false when it has none.
-  bool tapHotspot(const std::string& path);
-
-  ShellRig& shell() { return *rig_; }
-  Trace& trace() { return rig_->trace; }
-  Loop& loop() const { return rig_->loop; }
-
- private:
-  std::unique_ptr<ShellRig> rig_;
-  std::weak_ptr<void> player_;
-  double songStart_ = 0;
+  Merry_Christmas* player() const { return static_cast<Merry_Christmas*>(playerObject()); }
 };
-
-// Sound events of `asset` from trace index `from` on.
-int soundsOf(const Trace& t, const std::string& asset, int from);
 
 }  // namespace hh::test
