@@ -6,7 +6,12 @@ namespace hh {
 
 TweenPtr SceneActors::tween(const DisplayPtr& target, Prop prop, double from, double to,
                             double seconds, const std::string& group) {
-  return adopt(Tween::create(loop_, target, prop, from, to, seconds), group);
+  // Owned by the showing: once it has ended, the tween cannot run, even if started.
+  std::weak_ptr<DisplayObject> t = target;
+  auto set = [t, prop](double v) {
+    if (auto obj = t.lock()) obj->set(prop, v);
+  };
+  return adopt(Tween::create(loop_, life_, std::move(set), from, to, seconds), group);
 }
 
 TweenPtr SceneActors::adopt(TweenPtr tween, const std::string& group) {

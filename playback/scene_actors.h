@@ -31,7 +31,8 @@ class SceneActors {
   SceneActors(const SceneActors&) = delete;
   SceneActors& operator=(const SceneActors&) = delete;
 
-  // A linear tween of the target's property, owned by the showing; it waits for start().
+  // A linear tween of the target's property, owned by the showing; it waits for start(), and
+  // runs only while the showing lasts.
   TweenPtr tween(const DisplayPtr& target, Prop prop, double from, double to, double seconds,
                  const std::string& group = "");
   // Takes a tween made elsewhere (a curve) into the showing's keeping.
@@ -64,7 +65,7 @@ class SceneActors {
   std::vector<Owned> tweens_;
   std::vector<Handle> movers_;
   std::vector<DisplayPtr> placed_;
-  // Owner of the movers: they go when it does.
+  // Owner of the tweens and the movers: they go when it does.
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   bool ended_ = false;
 };

@@ -38,6 +38,10 @@ void apply(const Step& step, Scene& s, Hotspot* h) {
       else if (h)
         s.stopSound(*h);
       return;
+    case Verb::setFlag:
+    case Verb::clearFlag:
+      s.flag(a.flag) = a.verb == Verb::setFlag;
+      return;
     case Verb::attachTap:
       if (h) s.attachTap(*h);
       return;
@@ -100,7 +104,8 @@ Steps bind(const Action& action, const SceneData& scene, const HookRegistry& hoo
     }
     if (!ofHotspot) {
       const bool needsChild = a.verb != Verb::hook && a.verb != Verb::nothing &&
-                              a.verb != Verb::sound && a.verb != Verb::stopSound;
+                              a.verb != Verb::sound && a.verb != Verb::stopSound &&
+                              a.verb != Verb::setFlag && a.verb != Verb::clearFlag;
       if ((needsChild && a.on.empty()) ||
           ((a.verb == Verb::sound || a.verb == Verb::stopSound) && a.pair.empty()) ||
           a.verb == Verb::attachTap || a.verb == Verb::detachTap)

@@ -74,6 +74,12 @@ ActionStep readStep(const Json& value, const std::string& where) {
     step.verb = std::string(w) == "sound" ? Verb::sound : Verb::stopSound;
     step.pair = f.text(w);
   }
+  for (const char* w : {"setFlag", "clearFlag"}) {
+    if (!f.has(w)) continue;
+    ++verbs;
+    step.verb = std::string(w) == "setFlag" ? Verb::setFlag : Verb::clearFlag;
+    step.flag = f.text(w);
+  }
   if (f.has("stopAt")) {
     ++verbs;
     step.verb = Verb::stopAt;
@@ -92,7 +98,8 @@ ActionStep readStep(const Json& value, const std::string& where) {
   }
   if (verbs != 1) throw SceneFileError(where + ": an action object names exactly one verb");
   if (f.has("on")) {
-    if (!step.on.empty() || step.verb == Verb::sound || step.verb == Verb::stopSound)
+    if (!step.on.empty() || step.verb == Verb::sound || step.verb == Verb::stopSound ||
+        step.verb == Verb::setFlag || step.verb == Verb::clearFlag)
       f.fail("on", "only stopAt, playFrom and alpha take \"on\"");
     step.on = f.text("on");
   }

@@ -55,13 +55,16 @@ struct ActionStep {
     stopSound,  // stop what the slot of `pair` holds
     attachTap,  // the hotspot's own tap
     detachTap,
-    hook,  // the song's behaviour `hook`
+    setFlag,    // the song's flag `flag` set
+    clearFlag,  // or cleared
+    hook,       // the song's behaviour `hook`
   };
   Verb verb = Verb::nothing;
   int frame = 0;
   double value = 0;
   std::string on;    // a path from the scene clip ("": the hotspot's clip)
   std::string pair;  // sound, stopSound
+  std::string flag;  // setFlag, clearFlag
   HookRef hook;
 };
 using Action = std::vector<ActionStep>;

@@ -7,12 +7,31 @@
 #include "playback/stock_hooks.h"
 
 namespace hh {
+namespace {
+
+// The end screen: the cover stretched over the display, the replay and menu buttons in one
+// symbol drawn around its origin, at the display's centre.
+EndScreenLayout endScreen() {
+  EndScreenLayout l;
+  l.cover = "merryChristmasCover";
+  l.buttons = "replay";
+  l.replayChild = "btnreplay";
+  l.menuChild = "btnhome";
+  return l;
+}
+
+}  // namespace
 
 Merry_Christmas::Merry_Christmas(PlatformContext& ctx, ChristmasLyricsClass::CueTables cues,
                                  const SceneFile& scenes)
     : sounds(ctx.mixer),
       runner(ctx, displaysettingX(ctx.services), sounds,
              [this] { return lyrics_ins_merrych->lyrics_position; }),
+      home(ctx, runner.metrics),
+      end(ctx, runner.metrics, endScreen(), [this] { button_click(); }),
+      merrychhomebtn(home.button),
+      replaybt(end.buttons),
+      bgcover(end.cover),
       checkbird2(runner.flag("checkbird2")),
       checktrainsound(runner.flag("checktrainsound")),
       ctx_(ctx),
@@ -28,12 +47,6 @@ Merry_Christmas::Merry_Christmas(PlatformContext& ctx, ChristmasLyricsClass::Cue
   runner.scenes = bindScenes(scenes, hooks());
   runner.addSounds();  // every pair once, for the player's whole life
   runner.songEnd = [this] { songEnd(); };
-
-  if (ctx.symbols) {
-    merrychhomebtn = ctx.symbols->create("HomeBtn");
-    replaybt = ctx.symbols->createClip("replay");
-    bgcover = ctx.symbols->create("merryChristmasCover");
-  }
 }
 
 Merry_Christmas::~Merry_Christmas() {
@@ -79,13 +92,7 @@ void Merry_Christmas::loadmerrych(const ClipPtr& clip, const std::string& key,
 
 // Scene 1's set-up starts the song, between fitting its clip and setting its hotspots.
 void Merry_Christmas::startSong(Scene&) {
-  if (merrychhomebtn) {
-    merrychhomebtn->visible = true;
-    mch_stg->addChild(merrychhomebtn);  // on top of everything
-    merrychhomebtn->x = 10;
-    merrychhomebtn->y = 10;
-    metrics_.scalingheight(*merrychhomebtn, 0.1);
-  }
+  home.show();
   // A black line wiped to white.
   lyrics_ins_merrych->setDefaultFormats(lyrics_ins_merrych->format1, lyrics_ins_merrych->format2);
   lyrics_ins_merrych->add_lyrics(mchckbtn, Karaoke_merrych);
@@ -98,29 +105,14 @@ void Merry_Christmas::songEnd() {
     if (ClipPtr end = mch_clip->findAs<Clip>(endPicture_->clip))
       placeSceneClip(*end, endPicture_->fit, endPicture_->place, metrics_, mch_clip.get(), false);
   }
-  if (merrychhomebtn)
-    merrychhomebtn->visible = false;  // on the display, but neither seen nor tapped
-  if (bgcover) {
-    mch_stg->addChild(bgcover);
-    bgcover->setWidth(_wid);
-    bgcover->setHeight(_high);
-  }
-  if (replaybt) {
-    mch_stg->addChild(replaybt);
-    metrics_.scalingheight(*replaybt, 0.15);
-    replaybt->x = _wid / 2;
-    replaybt->y = _high / 2;
-  }
+  home.setVisible(false);  // on the display, but neither seen nor tapped
+  end.show();
   lyrics_ins_merrych->removelyric();
-  if (DisplayPtr btn = replaybt ? replaybt->find("btnreplay") : nullptr; btn && !replayTap_) {
-    replayTap_ = btn->addTapListener(life_, [this](TapEvent&) { button_click(); });
-  }
   stopEverySound();
 }
 
 void Merry_Christmas::button_click() {
-  if (replaybt) take(*replaybt);
-  if (bgcover) take(*bgcover);
+  end.hide();
   stopEverySound();
   runner.setUp(1);
 }
@@ -130,15 +122,13 @@ bool Merry_Christmas::endScreenShown() const {
 }
 
 void Merry_Christmas::removeOnMenu() {
-  if (merrychhomebtn) take(*merrychhomebtn);
-  if (replaybt) take(*replaybt);
-  if (bgcover) take(*bgcover);
+  home.remove();
+  end.hide();
 }
 
 void Merry_Christmas::remove() {
-  if (bgcover) take(*bgcover);
-  if (replaybt) take(*replaybt);
-  if (merrychhomebtn) take(*merrychhomebtn);
+  end.hide();
+  home.remove();
   stopEverySound();
   lyrics_ins_merrych->removelyric();
   // The scene's movers and tweens end with it, so nothing of the song moves on unseen.
@@ -148,10 +138,6 @@ void Merry_Christmas::remove() {
 void Merry_Christmas::stopEverySound() {
   // The recording, every slot, and the playbacks no slot holds any more.
   ctx_.mixer.stopAll();
-}
-
-void Merry_Christmas::take(DisplayObject& obj) {
-  if (Container* parent = obj.parent()) parent->removeChild(&obj);
 }
 
 }  // namespace hh

@@ -22,6 +22,8 @@
 #include "platform/time/tween.h"
 #include "playback/christmas_lyrics_class.h"
 #include "playback/display_metrics.h"
+#include "playback/end_screen.h"
+#include "playback/home_button.h"
 #include "playback/hook_registry.h"
 #include "playback/scene_file/scene_data.h"
 #include "playback/scene_runner.h"
@@ -52,8 +54,13 @@ class Merry_Christmas {
 
   bool endScreenShown() const;  // the scene movie stands on its last frame
 
+  SoundBank sounds;
+  SceneRunner runner;
+  HomeButton home;
+  EndScreen end;
+
   // Public for the shell: it opens its exit dialog on the home button and returns to the
-  // selection screen on the end screen's `btnhome`.
+  // selection screen on the end screen's `btnhome` (in `replaybt`, with `btnreplay`).
   DisplayPtr merrychhomebtn;
   ClipPtr replaybt;
   DisplayPtr bgcover;
@@ -63,9 +70,6 @@ class Merry_Christmas {
   std::unique_ptr<ChristmasLyricsClass> lyrics_ins_merrych;
   ClipPtr mch_clip;
   std::string mchckbtn, Karaoke_merrych;
-
-  SoundBank sounds;
-  SceneRunner runner;
 
   // The parade's and the train's tweens, owned by the scene that runs them.
   TweenPtr yellowboytween, reindeertween, blueboytween, pinkgirltween, greenboytween;
@@ -86,15 +90,11 @@ class Merry_Christmas {
   void songEnd();
   void button_click();
   void stopEverySound();
-  static void take(DisplayObject& obj);
 
   PlatformContext& ctx_;
   DisplayMetrics metrics_;
   std::optional<EndPicture> endPicture_;
   double trainSeconds_ = 0;
-  ListenerId replayTap_ = 0;
-  // Owner of the replay tap: it runs only while the player lives.
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace hh

@@ -23,7 +23,7 @@ const char* kSong = R"({
        {"path": "bell", "pair": "bellS", "sound": "chime", "triggers": [15, 27, 39, 50]},
        {"path": "bell", "pair": "bellS2", "sound": "pop", "triggers": [3]},
        {"path": "group.inner", "tapTarget": "drum", "sound": "pop", "triggers": 2,
-        "end": ["stop", {"show": "dot"}]}
+        "end": ["stop", {"show": "dot"}, {"setFlag": "guard"}]}
      ]},
     {"clip": "sceneB", "frame": 2, "anchor": {"rootY": 2.2, "tablet": 1}, "end": "tearDown",
      "flags": {"lit": false}, "recap": [{"stopAt": 4, "on": "santa"}],
@@ -95,7 +95,7 @@ const Bad kBad[] = {
      "tiny.json: scene 1 (sceneA): window: must be [first, last]"},
     {"a hand-over inside the window", R"("handOver": 8)", R"("handOver": 6)",
      "tiny.json: scene 1 (sceneA): handOver: must come after the end window"},
-    {"an unknown action", R"(["stop", {"show": "dot"}])", R"(["stopp"])",
+    {"an unknown action", R"(["stop", {"show": "dot"},)", R"(["stopp",)",
      "tiny.json: scene 1 (sceneA): hotspots[2] (group.inner): end[0]: unknown action \"stopp\""},
     {"two verbs in one step", R"({"stopAt": 4, "on": "santa"})", R"({"stopAt": 4, "playFrom": 2})",
      "tiny.json: scene 2 (sceneB): recap[0]: an action object names exactly one verb"},
@@ -138,12 +138,14 @@ TEST(SceneFile, BindingNamesAHookThePlayerLacksAndABadArgument) {
     const char* error;
   };
   const Case cases[] = {
-      {"no such hook", R"("end": ["stop", {"show": "dot"}])", R"("end": {"hook": "dance"})",
+      {"no such hook", R"("end": ["stop", {"show": "dot"}, {"setFlag": "guard"}])",
+       R"("end": {"hook": "dance"})",
        "tiny.json: scene 1 (sceneA): hotspots[2] (group.inner): end (dance): no hotspot hook "
        "named \"dance\""},
-      {"a scene hook as a hotspot's", R"("end": ["stop", {"show": "dot"}])",
+      {"a scene hook as a hotspot's", R"("end": ["stop", {"show": "dot"}, {"setFlag": "guard"}])",
        R"("end": {"hook": "glide"})", "(it is a scene hook)"},
-      {"a stock hook without its argument", R"("end": ["stop", {"show": "dot"}])",
+      {"a stock hook without its argument",
+       R"("end": ["stop", {"show": "dot"}, {"setFlag": "guard"}])",
        R"("tap": {"hook": "guardedSound"})",
        "tiny.json: scene 1 (sceneA): hotspots[2] (group.inner): tap (guardedSound): flag: missing"},
       {"a glide without its children", R"("markers": ["dot"],)",
