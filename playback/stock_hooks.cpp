@@ -24,6 +24,19 @@ HotspotHook guardedSound(const HookRef& ref, const SceneData&) {
   };
 }
 
+// Pauses (or resumes) the scene's tween group the entry names.
+HookRegistry::HotspotMaker tweenGroup(bool pause) {
+  return [pause](const HookRef& ref, const SceneData&) -> HotspotHook {
+    const std::string group = ref.text("group");
+    return [pause, group](Scene& s, Hotspot&) {
+      if (pause)
+        s.actors().pause(group);
+      else
+        s.actors().resume(group);
+    };
+  };
+}
+
 SceneHook glide(const HookRef& ref, const SceneData& scene) {
   const double dx = ref.number("dx"), dy = ref.number("dy");
   for (const char* role : {"glider", "from", "to"}) scene.childOf(role);  // named once each
@@ -52,6 +65,8 @@ SceneHook glide(const HookRef& ref, const SceneData& scene) {
 HookRegistry stockHooks() {
   HookRegistry hooks;
   hooks.hotspotMaker("guardedSound", guardedSound);
+  hooks.hotspotMaker("pauseTweens", tweenGroup(true));
+  hooks.hotspotMaker("resumeTweens", tweenGroup(false));
   hooks.sceneMaker("glide", glide);
   return hooks;
 }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "playback/scene_runner.h"
+#include "playback/stock_hooks.h"
 #include "tests/playback/playback_rig.h"
 
 namespace hh::test {
@@ -53,16 +54,21 @@ struct ActorRig : MovieRig {
   int completions = 0, updates = 0, moves = 0;
 };
 
+// As a scene file's tap pauses them and an end of animation resumes them.
 TEST(SceneActors, AGroupPausesAndResumesTogether) {
   ActorRig rig;
   rig.runner.setUp(1);
   rig.run(1);
-  rig.runner.current()->actors().pause("pair");
+  const HookRegistry hooks = stockHooks();
+  HookRef pause{"pauseTweens", {{"group", "pair"}}, "test"};
+  HookRef resume{"resumeTweens", {{"group", "pair"}}, "test"};
+  Hotspot none;
+  hooks.makeHotspot(pause, SceneData{})(*rig.runner.current(), none);
   const double bellAt = rig.bell->value(), drumAt = rig.drum->value();
   rig.run(1);
   EXPECT_EQ(rig.bell->value(), bellAt);
   EXPECT_EQ(rig.drum->value(), drumAt);
-  rig.runner.current()->actors().resume("pair");
+  hooks.makeHotspot(resume, SceneData{})(*rig.runner.current(), none);
   rig.run(1);
   EXPECT_GT(rig.bell->value(), bellAt);
   EXPECT_GT(rig.drum->value(), drumAt);
