@@ -12,9 +12,9 @@
 //     them again:
 //
 //       const SceneFile& merry = src.scenes.at("MerryChristmas");   // content::Sources
-//       for (int at : merry.triggers("Merry_Sc1", "merrych_boy_sc1"))  // {15, 27, 39, 50}
+//       for (int at : merry.triggers("Merry_Sc1", "merrych_boy_sc1"))  // the boy's claps
 //         clap(boy, at);
-//       merry.framesUsed("Merry_Sc5", "merrych_fire_sc5");  // {1, 30, 50, 61, 65}
+//       merry.framesUsed("Merry_Sc5", "merrych_fire_sc5");  // every frame its actions use
 //       merry.scene("Merry_Sc3").place.anchor;               // Anchor::bottom: drawn standing
 //
 // The file is plain JSON. Every fault (unreadable text, a missing, mistyped or unknown key, a

@@ -20,7 +20,7 @@ const char* kSong = R"({
     {"clip": "sceneA", "frame": 1, "anchor": "centre", "window": [5, 7], "handOver": 8,
      "arrow": "arrowA", "markers": ["dot"], "children": {"walkers": ["bell", "drum"]},
      "hotspots": [
-       {"path": "bell", "pair": "bellS", "sound": "chime", "triggers": [15, 27, 39, 50]},
+       {"path": "bell", "pair": "bellS", "sound": "chime", "triggers": [12, 24, 36, 48]},
        {"path": "bell", "pair": "bellS2", "sound": "pop", "triggers": [3]},
        {"path": "group.inner", "tapTarget": "drum", "sound": "pop", "triggers": 2,
         "end": ["stop", {"show": "dot"}, {"setFlag": "guard"}]}
@@ -41,8 +41,8 @@ TEST(SceneFile, ReadsASongAndFindsItsHotspotsByName) {
   SceneFile f = parseSceneFile(kSong, "tiny.json");
   EXPECT_EQ(f.movie, "tinyScenes");
   ASSERT_EQ(f.scenes.size(), 2u);
-  EXPECT_EQ(f.triggers("sceneA", "bell"), (std::vector<int>{3, 15, 27, 39, 50}));
-  EXPECT_EQ(f.hotspot("sceneA", "bell").triggers, (std::vector<int>{15, 27, 39, 50}));
+  EXPECT_EQ(f.triggers("sceneA", "bell"), (std::vector<int>{3, 12, 24, 36, 48}));
+  EXPECT_EQ(f.hotspot("sceneA", "bell").triggers, (std::vector<int>{12, 24, 36, 48}));
   EXPECT_EQ(f.framesUsed("sceneB", "santa"), (std::vector<int>{1, 2, 4, 8}));  // 4: its recap
   EXPECT_EQ(f.scene("sceneA").arrowAtEnd, ArrowAtEnd::hold);                   // from the defaults
   EXPECT_EQ(f.scene("sceneA").place.anchor, Anchor::centre);
@@ -78,11 +78,11 @@ struct Bad {
 
 const Bad kBad[] = {
     {"not JSON", R"("song": "thumbT",)", R"("song": "thumbT",,)", "tiny.json: not JSON"},
-    {"a trigger that is not a frame", "[15, 27, 39, 50]", "[15, 27, 0, 50]",
+    {"a trigger that is not a frame", "[12, 24, 36, 48]", "[12, 24, 0, 48]",
      "tiny.json: scene 1 (sceneA): hotspots[0] (bell): triggers: must be a list of whole numbers "
      "from 1"},
-    {"a trigger twice", "[15, 27, 39, 50]", "[15, 27, 27, 50]",
-     "tiny.json: scene 1 (sceneA): hotspots[0] (bell): triggers: frame 27 twice"},
+    {"a trigger twice", "[12, 24, 36, 48]", "[12, 24, 24, 48]",
+     "tiny.json: scene 1 (sceneA): hotspots[0] (bell): triggers: frame 24 twice"},
     {"a misspelt key", R"("tapTarget": "drum")", R"("tapTraget": "drum")",
      "tiny.json: scene 1 (sceneA): hotspots[2] (group.inner): tapTraget: unknown key"},
     {"no path", R"({"path": "santa", "sound": "pop",)", R"({"sound": "pop",)",

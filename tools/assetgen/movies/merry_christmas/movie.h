@@ -5,7 +5,8 @@
 
 #include "tools/assetgen/content/sources.h"
 #include "tools/assetgen/kit/pack_builder.h"
-#include "tools/assetgen/movies/merry_christmas/triggers.h"
+#include "tools/assetgen/movies/scene_kit/scene_root.h"
+#include "tools/assetgen/movies/scene_kit/scene_triggers.h"
 
 namespace hh::movies {
 
@@ -16,7 +17,11 @@ void addMerryChristmas(kit::PackBuilder& library, const content::Sources& src);
 struct MerryScene {
   kit::PackBuilder& movie;
   const content::Sources& src;
-  const MerryTriggers& triggers;
+  const SceneFile& scenes;
+  const SceneTriggers& triggers;
+
+  // The space the scene clip `clip` is drawn in, as the scene file places it.
+  SceneSpace space(const std::string& clip) const { return spaceOf(scenes.scene(clip).place); }
 };
 
 // Each registers its scene clip `Merry_ScN` in the movie's pack.

@@ -130,8 +130,8 @@ kit::ClipBuilder curtains(int open, int close) {
 
 void addMerrySc1(const MerryScene& m) {
   kit::PackBuilder& movie = m.movie;
-  const MerryTriggers& t = m.triggers;
-  SceneSpace s{Registration::topLeft};
+  const SceneTriggers& t = m.triggers;
+  const SceneSpace s = m.space("Merry_Sc1");
   sc1::addPictures(movie, m.src);
   kit::ClipBuilder scene(1);
   scene.part("mc_sc1_back", "room");

@@ -9,6 +9,7 @@
 #include "tools/assetgen/kit/verbs_things.h"
 #include "tools/assetgen/movies/merry_christmas/movie.h"
 #include "tools/assetgen/movies/merry_christmas/scene2_art.h"
+#include "tools/assetgen/movies/scene_kit/clouds.h"
 #include "tools/assetgen/movies/scene_kit/scene_parts.h"
 
 namespace hh::movies {
@@ -94,24 +95,17 @@ kit::ClipBuilder cottage(int open) {
 
 void addMerrySc2(const MerryScene& m) {
   kit::PackBuilder& movie = m.movie;
-  const MerryTriggers& t = m.triggers;
+  const SceneTriggers& t = m.triggers;
   const kit::Palette& pal = m.src.palette;
-  SceneSpace s{Registration::centred};
+  const SceneSpace s = m.space("Merry_Sc2");
   sc2::addPictures(movie, m.src);
   kit::ClipBuilder scene(1);
   scene.part("mc_sc2_back", "street");
 
-  const struct {
-    const char* name;
-    double x, y, scale;
-  } clouds[] = {{"merrych_cloud1_sc2", 150, 172, 0.8},
-                {"merrych_cloud2_sc2", 650, 165, 0.7},
-                {"merrych_cloud3_sc2", 1090, 172, 0.82}};
-  for (const auto& c : clouds) {
-    Performer cloud = Performer::of(movie, "cloud");
-    kit::cloud(cloud, t.first(c.name));
-    hotspot(movie, scene, c.name, cloud.build(), s.place(c.x, c.y, c.scale));
-  }
+  clouds(movie, scene, t, s,
+         {{"merrych_cloud1_sc2", 150, 172, 0.8},
+          {"merrych_cloud2_sc2", 650, 165, 0.7},
+          {"merrych_cloud3_sc2", 1090, 172, 0.82}});
 
   // The fir shakes and the snow tumbles off its branches.
   Performer fir = Performer::thing("mc_sc2_fir");

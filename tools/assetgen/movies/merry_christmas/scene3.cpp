@@ -133,8 +133,8 @@ kit::ClipBuilder presents(int at) {
 
 void addMerrySc3(const MerryScene& m) {
   kit::PackBuilder& movie = m.movie;
-  const MerryTriggers& t = m.triggers;
-  const SceneSpace s{Registration::standing};
+  const SceneTriggers& t = m.triggers;
+  const SceneSpace s = m.space("Merry_Sc3");
   // The bell sits in the wreath, a little smaller than the library's, its ribbon from the
   // garland's loop over the fireplace.
   constexpr double kBellScale = 0.8;

@@ -11,6 +11,7 @@
 #include "tools/assetgen/kit/verbs_things.h"
 #include "tools/assetgen/movies/merry_christmas/movie.h"
 #include "tools/assetgen/movies/merry_christmas/scene4_art.h"
+#include "tools/assetgen/movies/scene_kit/clouds.h"
 #include "tools/assetgen/movies/scene_kit/scene_parts.h"
 
 namespace hh::movies {
@@ -94,21 +95,15 @@ kit::ClipBuilder fir(int at) {
 
 void addMerrySc4(const MerryScene& m) {
   kit::PackBuilder& movie = m.movie;
-  const MerryTriggers& t = m.triggers;
-  const SceneSpace s{Registration::centred};
+  const SceneTriggers& t = m.triggers;
+  const SceneSpace s = m.space("Merry_Sc4");
   addPictures(movie, m.src.palette);
 
   kit::ClipBuilder scene(1);
   scene.part("mc_sc4_back", "back");
-  const struct {
-    const char* name;
-    double x, y, scale;
-  } clouds[] = {{"merrych_cloud1_sc4", 300, 130, 0.9}, {"merrych_cloud2_sc4", 1000, 140, 1}};
-  for (const auto& c : clouds) {
-    Performer cloud = Performer::of(movie, "cloud");
-    kit::cloud(cloud, t.first(c.name), {.flakes = 6});
-    hotspot(movie, scene, c.name, cloud.build(), s.place(c.x, c.y, c.scale));
-  }
+  clouds(movie, scene, t, s,
+         {{"merrych_cloud1_sc4", 300, 130, 0.9}, {"merrych_cloud2_sc4", 1000, 140, 1}},
+         {.flakes = 6});
   hotspot(movie, scene, "merrych_tree1_sc4", fir(t.first("merrych_tree1_sc4")),
           s.place(kFirX, kFirY));
   hotspot(movie, scene, "merrych_bird1_sc4", singingRobin(m), s.place(kPerchL.x, kPerchL.y, 1.2));

@@ -204,8 +204,8 @@ kit::ClipBuilder gifts(int at) {
 
 void addMerrySc5(const MerryScene& m) {
   kit::PackBuilder& movie = m.movie;
-  const MerryTriggers& t = m.triggers;
-  const SceneSpace s{Registration::centred};
+  const SceneTriggers& t = m.triggers;
+  const SceneSpace s = m.space("Merry_Sc5");
   addPictures(movie, m.src.palette);
 
   kit::ClipBuilder scene(1);

@@ -12,6 +12,7 @@
 #include "tools/assetgen/kit/verbs_things.h"
 #include "tools/assetgen/movies/merry_christmas/movie.h"
 #include "tools/assetgen/movies/merry_christmas/scene6_art.h"
+#include "tools/assetgen/movies/scene_kit/clouds.h"
 #include "tools/assetgen/movies/scene_kit/scene_parts.h"
 
 namespace hh::movies {
@@ -132,24 +133,17 @@ kit::ClipBuilder snowyTree(kit::PackBuilder& movie, int at) {
 
 void addMerrySc6(const MerryScene& m) {
   kit::PackBuilder& movie = m.movie;
-  const MerryTriggers& t = m.triggers;
-  const SceneSpace s{Registration::standing};
+  const SceneTriggers& t = m.triggers;
+  const SceneSpace s = m.space("Merry_Sc6");
   addPictures(movie, m.src.palette);
 
   kit::ClipBuilder scene(1);
   scene.part("mc_sc6_back", "back");
   scene.part("moon", "moon", s.place(1160, 118, 0.72));
-  const struct {
-    const char* name;
-    double x, y, scale;
-  } clouds[] = {{"merrych_cloud1_sc6", 168, 232, 0.62},
-                {"merrych_cloud2_sc6", 1000, 200, 0.6},
-                {"merrych_cloud3_sc6", 1150, 338, 0.52}};
-  for (const auto& c : clouds) {
-    Performer cloud = Performer::of(movie, "cloud");
-    kit::cloud(cloud, t.first(c.name));
-    hotspot(movie, scene, c.name, cloud.build(), s.place(c.x, c.y, c.scale));
-  }
+  clouds(movie, scene, t, s,
+         {{"merrych_cloud1_sc6", 168, 232, 0.62},
+          {"merrych_cloud2_sc6", 1000, 200, 0.6},
+          {"merrych_cloud3_sc6", 1150, 338, 0.52}});
 
   // The cottages light their windows and puff smoke. The third stands at the back and is kept
   // hidden; the village is whole without it.

@@ -17,6 +17,7 @@
 #include "tools/assetgen/kit/verbs_things.h"
 #include "tools/assetgen/movies/merry_christmas/movie.h"
 #include "tools/assetgen/movies/merry_christmas/scene7_art.h"
+#include "tools/assetgen/movies/scene_kit/clouds.h"
 #include "tools/assetgen/movies/scene_kit/scene_parts.h"
 
 namespace hh::movies {
@@ -81,7 +82,7 @@ std::vector<kit::Part> trainBoy(const MerryScene& m) {
 
 void addTrain(const MerryScene& m, double ex, double ey) {
   kit::PackBuilder& movie = m.movie;
-  const MerryTriggers& t = m.triggers;
+  const SceneTriggers& t = m.triggers;
   movie.clip("mc_sc7_smoke", smoke(48), kit::Origin::joint);
   const double k = kEngineScale;
   kit::ClipBuilder train(1);
@@ -153,8 +154,8 @@ void addTrain(const MerryScene& m, double ex, double ey) {
 
 void addMerrySc7(const MerryScene& m) {
   kit::PackBuilder& movie = m.movie;
-  const MerryTriggers& t = m.triggers;
-  const SceneSpace s{Registration::standing};
+  const SceneTriggers& t = m.triggers;
+  const SceneSpace s = m.space("Merry_Sc7");
   addPictures(movie, m.src.palette);
   // The library's engine faces right: mirrored, its nose is at the train's left end.
   const double k = kEngineScale, ex = shapeBounds(movie, "train_engine").right() * k,
@@ -163,15 +164,8 @@ void addMerrySc7(const MerryScene& m) {
 
   kit::ClipBuilder scene(1);
   scene.part("mc_sc7_back", "back");
-  const struct {
-    const char* name;
-    double x, y, scale;
-  } clouds[] = {{"merrych_cloud1_sc7", 300, 152, 0.75}, {"merrych_cloud2_sc7", 1000, 160, 0.8}};
-  for (const auto& c : clouds) {
-    Performer cloud = Performer::of(movie, "cloud");
-    kit::cloud(cloud, t.first(c.name));
-    hotspot(movie, scene, c.name, cloud.build(), s.place(c.x, c.y, c.scale));
-  }
+  clouds(movie, scene, t, s,
+         {{"merrych_cloud1_sc7", 300, 152, 0.75}, {"merrych_cloud2_sc7", 1000, 160, 0.8}});
   auto onHill = [](const Hill& h, double x) { return hillY(h, x) + 6; };
   // The firs shake and snow drops off their branches.
   const struct {

@@ -12,6 +12,7 @@
 #include "tools/assetgen/kit/verbs_things.h"
 #include "tools/assetgen/movies/merry_christmas/movie.h"
 #include "tools/assetgen/movies/merry_christmas/scene8_art.h"
+#include "tools/assetgen/movies/scene_kit/clouds.h"
 #include "tools/assetgen/movies/scene_kit/scene_parts.h"
 
 namespace hh::movies {
@@ -101,22 +102,15 @@ kit::ClipBuilder birdSway(const std::string& bird, int frames) {
 
 void addMerrySc8(const MerryScene& m) {
   kit::PackBuilder& movie = m.movie;
-  const MerryTriggers& t = m.triggers;
-  const SceneSpace s{Registration::centred};
+  const SceneTriggers& t = m.triggers;
+  const SceneSpace s = m.space("Merry_Sc8");
   addPictures(movie, m.src.palette);
   addPlane(movie);
 
   kit::ClipBuilder scene(1);
   scene.part("mc_sc8_back", "back");
-  const struct {
-    const char* name;
-    double x, y, scale;
-  } clouds[] = {{"merrych_cloud1_sc8", 190, 128, 0.75}, {"merrych_cloud2_sc8", 1100, 124, 0.8}};
-  for (const auto& c : clouds) {
-    Performer cloud = Performer::of(movie, "cloud");
-    kit::cloud(cloud, t.first(c.name));
-    hotspot(movie, scene, c.name, cloud.build(), s.place(c.x, c.y, c.scale));
-  }
+  clouds(movie, scene, t, s,
+         {{"merrych_cloud1_sc8", 190, 128, 0.75}, {"merrych_cloud2_sc8", 1100, 124, 0.8}});
   hotspot(movie, scene, "merrych_bird1_sc8", birdSway("robin", 72),
           s.place(330, wireY(330) + 2, 0.95));
   hotspot(movie, scene, "merrych_bird2_sc8", birdSway("bluebird", 72),

@@ -1,4 +1,4 @@
-#include "tools/assetgen/movies/merry_christmas/triggers.h"
+#include "tools/assetgen/movies/scene_kit/scene_triggers.h"
 
 #include "tools/assetgen/kit/error.h"
 
@@ -13,7 +13,7 @@ std::string nameOf(const std::string& path) {
 
 }  // namespace
 
-const std::vector<int>& MerryTriggers::at(const std::string& hotspot,
+const std::vector<int>& SceneTriggers::at(const std::string& hotspot,
                                           const std::string& sound) const {
   for (const SceneData& scene : scenes_.scenes) {
     for (const HotspotData& h : scene.hotspots) {
@@ -25,7 +25,7 @@ const std::vector<int>& MerryTriggers::at(const std::string& hotspot,
                    (sound.empty() ? "" : " (" + sound + ")"));
 }
 
-int MerryTriggers::first(const std::string& hotspot, const std::string& sound) const {
+int SceneTriggers::first(const std::string& hotspot, const std::string& sound) const {
   return at(hotspot, sound).front();
 }
 
