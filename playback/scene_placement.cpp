@@ -33,4 +33,10 @@ void placeSceneClip(Clip& clip, Fit fit, const ScenePlace& place, const DisplayM
   }
 }
 
+void showEndPicture(Clip& movie, const EndPicture& picture, const DisplayMetrics& m) {
+  movie.gotoAndStop(picture.frame);
+  if (ClipPtr clip = movie.findAs<Clip>(picture.clip))
+    placeSceneClip(*clip, picture.fit, picture.place, m, &movie, false);
+}
+
 }  // namespace hh

@@ -5,7 +5,7 @@
 
 #include "platform/display/clip.h"
 #include "playback/display_metrics.h"
-#include "playback/scene_file/scene_kinds.h"
+#include "playback/scene_file/scene_data.h"
 
 namespace hh {
 
@@ -14,5 +14,9 @@ namespace hh {
 // down by (H - h) / divisor instead (the tablet layout's divisor when `tablet`).
 void placeSceneClip(Clip& clip, Fit fit, const ScenePlace& place, const DisplayMetrics& m,
                     Clip* movieRoot, bool tablet);
+
+// The song's end: its movie on the end picture's frame, the picture fitted and placed as the
+// scene file says.
+void showEndPicture(Clip& movie, const EndPicture& picture, const DisplayMetrics& m);
 
 }  // namespace hh

@@ -100,11 +100,7 @@ void Merry_Christmas::startSong(Scene&) {
 
 void Merry_Christmas::songEnd() {
   // The last watcher has removed itself.
-  if (mch_clip && endPicture_) {
-    mch_clip->gotoAndStop(endPicture_->frame);
-    if (ClipPtr end = mch_clip->findAs<Clip>(endPicture_->clip))
-      placeSceneClip(*end, endPicture_->fit, endPicture_->place, metrics_, mch_clip.get(), false);
-  }
+  if (mch_clip && endPicture_) showEndPicture(*mch_clip, *endPicture_, metrics_);
   home.setVisible(false);  // on the display, but neither seen nor tapped
   end.show();
   lyrics_ins_merrych->removelyric();

@@ -59,12 +59,7 @@ void LittleSong::start() {
 
 void LittleSong::finish() {
   runner.leave();
-  if (movie_ && endPicture_) {
-    movie_->gotoAndStop(endPicture_->frame);
-    if (ClipPtr pic = movie_->findAs<Clip>(endPicture_->clip))
-      placeSceneClip(*pic, endPicture_->fit, endPicture_->place, runner.metrics, movie_.get(),
-                     false);
-  }
+  if (movie_ && endPicture_) showEndPicture(*movie_, *endPicture_, runner.metrics);
   home.setVisible(false);
   end.show();
   ctx_.mixer.stopAll();
