@@ -1,8 +1,9 @@
 // The on-screen app as a user starts it: with no display it says so and points to --headless;
 // with SDL's dummy video driver a window opens and the app runs until asked to quit, with or
-// without an audio device; on an X display of the test's own (Xvfb) Ctrl+Q and closing the
-// window quit unless in a kiosk, a second launch starts no second copy, and the pointer over
-// the window is the large one unless the settings ask for the desktop's own.
+// without an audio device, and plays its music at the settings' volume; on an X display of the
+// test's own (Xvfb) Ctrl+Q and closing the window quit unless in a kiosk, a second launch starts no
+// second copy, and the pointer over the window is the large one unless the settings ask for the
+// desktop's own.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -176,6 +178,51 @@ TEST_F(ScreenRun, RunsUntilAskedToQuitWithOrWithoutAudio) {
     requestQuit();
     EXPECT_EQ(finish(), 0) << err();
     EXPECT_EQ(err(), "");
+  }
+}
+
+// The settings' volumes reach the sound the app sends out: SDL's disk driver keeps what the
+// device plays in a file, here the menu music of the first seconds (no effect plays before a
+// tap). Silent at music_volume = 0, heard at 100 whatever the effects volume.
+TEST_F(ScreenRun, TheMusicVolumeReachesTheSoundPlayed) {
+  struct Case {
+    const char* settings;
+    bool heard;
+  };
+  const Case cases[] = {
+      {"music_volume = 100\n", true},
+      {"music_volume = 0\n", false},
+      {"music_volume = 100\neffects_volume = 0\n", true},
+  };
+  constexpr std::uintmax_t kBytes = 3 * 48000 * 2 * sizeof(float);  // three seconds
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    const fs::path file = dir / ("settings" + std::to_string(n) + ".toml");
+    const fs::path played = dir / ("played" + std::to_string(n++) + ".raw");
+    std::ofstream(file) << c.settings;
+    start({"--window", "320x200", "--settings", file.string()},
+          {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + played.string()},
+          {});
+    auto size = [&] {
+      std::error_code ec;  // not there yet: nothing played
+      const std::uintmax_t bytes = fs::file_size(played, ec);
+      return ec ? 0 : bytes;
+    };
+    for (int i = 0; i < 300 && size() < kBytes; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    requestQuit();
+    EXPECT_EQ(finish(), 0) << err();
+    std::ifstream in(played, std::ios::binary);
+    std::vector<float> samples(kBytes / sizeof(float));
+    ASSERT_TRUE(in.read(reinterpret_cast<char*>(samples.data()), kBytes)) << "too little played";
+    double energy = 0;
+    for (float v : samples) energy += double(v) * v;
+    const double rms = std::sqrt(energy / samples.size());
+    if (c.heard)
+      EXPECT_GT(rms, 0.01);
+    else
+      EXPECT_EQ(rms, 0.0);
   }
 }
 
