@@ -3,6 +3,7 @@
 #   xvfb-run -a -s "-screen 0 1280x800x24" docs/screenshots/desktop/shots.sh
 # app_home_large_pointer.png: the app full screen, the large pointer after a mouse move.
 # pointer_after_mouse_move.png, pointer_after_touch.png: the pointer test's two states.
+# help_faq_quit_and_settings.png: the FAQ on how to quit and where the settings are (headless).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${BUILD:-$here/../../../build}
@@ -15,3 +16,4 @@ scrot -o -p "$here/app_home_large_pointer.png"
 kill -TERM "$app" && wait "$app"
 HH_SHOTS=$here "$build/tests/platform/backend/sdl/sdl_screen_run_test" \
   --gtest_filter='OnXvfb.TheLargePointer*' >/dev/null
+cd "$here/../../.." && "$build/app/hollyhop" --headless --seed 1 --script docs/screenshots/desktop/faq.txt
