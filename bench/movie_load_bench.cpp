@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "platform/assets/assets_dir.h"
@@ -122,17 +123,26 @@ void BM_LoadSongSizedMovie(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSongSizedMovie)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The generated Merry Christmas scene movie, from the first tap on its thumbnail to its
-// scene 1 being ready to show.
-void BM_LoadMerryChristmas(benchmark::State& state) {
+// A generated scene movie, from the first tap on its thumbnail to its scene 1 being ready to
+// show.
+void loadGenerated(benchmark::State& state, const std::string& movie) {
   SymbolSpace space;
   double fps = 24;
   if (!loadLibraryInto(state, space, fps)) return;
-  loadRepeatedly(state, space, fps, defaultAssetsDir(), "MerryChristmas");
+  loadRepeatedly(state, space, fps, defaultAssetsDir(), movie);
   state.counters["movie_MB"] =
-      static_cast<double>(fs::file_size(fs::path(defaultAssetsDir()) / "MerryChristmas.hhm")) / 1e6;
+      static_cast<double>(fs::file_size(fs::path(defaultAssetsDir()) / (movie + ".hhm"))) / 1e6;
+}
+
+void BM_LoadMerryChristmas(benchmark::State& state) {
+  loadGenerated(state, "MerryChristmas");
 }
 BENCHMARK(BM_LoadMerryChristmas)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LoadJingleBells(benchmark::State& state) {
+  loadGenerated(state, "jingleBells");
+}
+BENCHMARK(BM_LoadJingleBells)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LoadLibrary(benchmark::State& state) {
   std::string path = defaultAssetsDir() + "/" + libraryFileName;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/display/timeline.h"
+#include "tests/tools/assetgen/clip_probe.h"
 #include "tests/tools/assetgen/generated.h"
 #include "tools/assetgen/content/voices.h"
 #include "tools/assetgen/kit/error.h"
@@ -22,33 +23,8 @@
 namespace hh::kit {
 namespace {
 
-// What the instance `name` shows on a frame of the clip: its symbol and placement, if any.
-struct Shown {
-  std::string symbol;
-  Placement at;
-};
-
-std::optional<Shown> shown(const ClipDef& clip, const std::string& name, int frame) {
-  for (const LayerDef& layer : clip.layers) {
-    for (const SpanDef& s : layer.spans) {
-      if (s.name != name || frame < s.first || frame > s.last) continue;
-      Span span;
-      span.keys = s.keys;
-      return Shown{s.symbol, Timeline::placementAt(span, frame)};
-    }
-  }
-  return std::nullopt;
-}
-
-// The frames on which the instance is there and visible.
-std::vector<int> framesShowing(const ClipDef& clip, const std::string& name) {
-  std::vector<int> out;
-  for (int f = 1; f <= clip.totalFrames; ++f) {
-    auto s = shown(clip, name, f);
-    if (s && s->at.visible) out.push_back(f);
-  }
-  return out;
-}
+using test::framesShowing;
+using test::shown;
 
 double turnOf(const ClipDef& clip, const std::string& part, int frame) {
   auto s = shown(clip, part, frame);

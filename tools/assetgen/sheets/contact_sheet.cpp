@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 
 #include "platform/assets/symbol_space.h"
 #include "platform/display/clip.h"
@@ -73,10 +74,14 @@ void card(Container& into, double x, double y, double w, double h) {
 
 class Sheets {
  public:
-  Sheets(const kit::PackBuilder& pb, std::string dir) : dir_(std::move(dir)) {
+  // The library and the scene movies named: each movie is a symbol space of its own beside
+  // the library, so that the movies' own names may repeat from one movie to the next.
+  Sheets(const kit::PackBuilder& pb, std::string dir, const std::set<std::string>& movies)
+      : dir_(std::move(dir)) {
     std::string error;
     if (!space_.addPack(pb.pack(), "", error)) throw kit::Error("sheets: " + error);
     for (const auto& [name, movie] : pb.movies()) {
+      if (!movies.contains(name)) continue;
       if (!space_.addPack(movie->pack(), name, error)) throw kit::Error("sheets: " + error);
     }
     for (const FontBlob& f : space_.fonts()) {
@@ -265,9 +270,13 @@ class Sheets {
 std::vector<std::string> writeCloseup(const kit::PackBuilder& pb, const std::string& dir,
                                       const std::string& name, const std::vector<int>& frames) {
   bool known = pb.has(name);
-  for (const auto& [movie, builder] : pb.movies()) known = known || builder->has(name);
+  std::set<std::string> holder;
+  for (const auto& [movie, builder] : pb.movies()) {
+    if (!known && builder->has(name)) holder.insert(movie);
+    known = known || builder->has(name);
+  }
   if (!known) throw kit::Error("sheets: no symbol " + name);
-  Sheets sheets(pb, dir);
+  Sheets sheets(pb, dir, holder);
   sheets.closeup(name, frames);
   return sheets.written;
 }
@@ -293,7 +302,14 @@ std::vector<std::string> writeSheets(const kit::PackBuilder& pb, const std::stri
       }
     }
   }
-  Sheets sheets(pb, dir);
+  // The verb rows' clips come from the movies that hold them.
+  std::set<std::string> holders;
+  for (const SheetRow& row : verbs) {
+    for (const auto& [movie, builder] : pb.movies()) {
+      if (!pb.has(row.clip) && builder->has(row.clip)) holders.insert(movie);
+    }
+  }
+  Sheets sheets(pb, dir, holders);
   sheets.grid("pictures", pictures, 320);
   sheets.grid("parts", parts, 200);
   sheets.clips(clips);

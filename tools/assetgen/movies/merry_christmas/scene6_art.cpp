@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/assetgen/kit/pen.h"
+#include "tools/assetgen/movies/scene_kit/backdrop.h"
 
 namespace hh::movies::sc6 {
 namespace {
@@ -23,18 +24,8 @@ void sky(Pen& p, const SceneSpace& s) {
   p.radial(kit::withAlpha(pal.plum, 0.35), kit::withAlpha(pal.plum, 0), {640, kHillTop + 40}, 520);
   p.ellipse(640, kHillTop + 40, 640, 200);
   // Stars, a few of them with rays.
-  std::mt19937 rng(1206);
-  std::uniform_real_distribution<double> across(12, kSceneW - 12), up(s.backTop() + 10, 420),
-      size(1.4, 3.4);
-  for (int i = 0; i < 46; ++i) {
-    double x = across(rng), y = up(rng), r = size(rng);
-    p.fill(kit::withAlpha(i % 3 ? pal.snow : pal.goldLight, 0.55 + r / 8)).circle(x, y, r);
-  }
-  p.fill(pal.goldLight);
-  for (const Point& at : {Point{90, 60}, Point{430, -60}, Point{700, 30}, Point{880, -110},
-                          Point{1240, 250}, Point{560, 330}, Point{40, 380}}) {
-    p.star(at.x, at.y, 4, 11, 3, 1);
-  }
+  starField(p, {Rect::of(12, s.backTop() + 10, kSceneW - 24, 420 - (s.backTop() + 10)), 46, 1206});
+  twinkles(p, {{90, 60}, {430, -60}, {700, 30}, {880, -110}, {1240, 250}, {560, 330}, {40, 380}});
 }
 
 void hills(Pen& p) {
@@ -111,21 +102,6 @@ void snow(Pen& p, const SceneSpace& s) {
   for (int i = 0; i < 40; ++i) p.circle(across(rng), down(rng), size(rng));
 }
 
-// A snowy pine, drawn into the backdrop.
-void pine(Pen& p, double x, double y, double scale) {
-  const kit::Palette& pal = p.palette();
-  auto sc = p.scoped();
-  p.translate(x, y).scale(scale);
-  p.fill(pal.cocoa).rect(-8, -20, 16, 20);
-  for (int k = 0; k < 3; ++k) {
-    double w = 56 - k * 14, b = -16 - k * 34;
-    p.linear(pal.pine, pal.pineDark, {0, b - 60}, {0, b})
-        .roundPolygon({{-w, b}, {0, b - 62}, {w, b}}, 6);
-    p.fill(pal.snow).blob(
-        {{-w * 0.8, b - 6}, {-w * 0.3, b - 16}, {w * 0.2, b - 10}, {w * 0.8, b - 6}, {0, b - 2}});
-  }
-}
-
 // A bit of fence by the rabbit's corner.
 void fence(Pen& p) {
   const kit::Palette& pal = p.palette();
@@ -143,9 +119,9 @@ ShapeData backdrop(const kit::Palette& pal, const SceneSpace& s) {
   sky(p, s);
   hills(p);
   snow(p, s);
-  pine(p, 60, 604, 0.86);  // low: the sleigh flies lowest at the left
-  pine(p, 1226, 592, 0.8);
-  pine(p, 376, 590, 0.62);
+  snowyPine(p, 60, 604, 0.86);  // low: the sleigh flies lowest at the left
+  snowyPine(p, 1226, 592, 0.8);
+  snowyPine(p, 376, 590, 0.62);
   fence(p);
   return p.shape();
 }

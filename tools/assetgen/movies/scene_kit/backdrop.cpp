@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "tools/assetgen/movies/scene_kit/scene_space.h"
 
@@ -57,6 +58,71 @@ void groundBand(kit::Pen& p, const std::function<double(double)>& y, double bott
     p.polygon(poly);
   }
   if (edgeWidth > 0) p.line(trace(edgeWidth, kSceneW - edgeWidth, 16, y), edgeWidth, edge);
+}
+
+void starField(kit::Pen& p, const StarField& f) {
+  const kit::Palette& pal = p.palette();
+  auto s = p.scoped();
+  p.noOutline();
+  std::mt19937 rng(f.seed);
+  std::uniform_real_distribution<double> across(f.area.x, f.area.right()),
+      up(f.area.y, f.area.bottom()), size(f.minR, f.maxR);
+  for (int i = 0; i < f.count; ++i) {
+    double x = across(rng), y = up(rng), r = size(rng);
+    p.fill(kit::withAlpha(i % 3 ? pal.snow : pal.goldLight, 0.55 + r / 8)).circle(x, y, r);
+  }
+}
+
+void twinkles(kit::Pen& p, const std::vector<Point>& at, double r) {
+  auto s = p.scoped();
+  p.noOutline().fill(p.palette().goldLight);
+  for (const Point& q : at) p.star(q.x, q.y, 4, r, r * 3 / 11, 1);
+}
+
+void nightSky(kit::Pen& p, const NightSky& n) {
+  const kit::Palette& pal = p.palette();
+  auto s = p.scoped();
+  p.noOutline().linear(kit::darker(pal.night, n.darkness), n.low ? n.low : pal.nightLight,
+                       {0, n.top}, {0, n.horizon});
+  p.rect(0, n.top, kSceneW, n.bottom - n.top);
+  if (n.glowRadius > 0) {
+    // Filled over the sky's rectangle only, so that it reaches no further than the sky.
+    const Point c = n.glowAt;
+    const double r = n.glowRadius;
+    p.radial(kit::withAlpha(pal.skyPale, 0.3), kit::withAlpha(pal.skyPale, 0), c, r);
+    const double l = std::max(0.0, c.x - r), t = std::max(n.top, c.y - r);
+    p.rect(l, t, std::min(kSceneW, c.x + r) - l, std::min(n.bottom, c.y + r) - t);
+  }
+  starField(p, n.stars);
+  twinkles(p, n.twinkles, n.twinkle);
+}
+
+void snowField(kit::Pen& p, const SnowEdge& e, double bottom, double shadeFrom) {
+  const kit::Palette& pal = p.palette();
+  auto s = p.scoped();
+  p.noOutline().linear(pal.snow, kit::mix(pal.snowShade, pal.nightLight, 0.6), {0, shadeFrom},
+                       {0, bottom});
+  p.moveTo(e.from.x, e.from.y).curveTo(e.c1.x, e.c1.y, e.c2.x, e.c2.y, e.to.x, e.to.y);
+  p.lineTo(e.to.x, bottom).lineTo(e.from.x, bottom).closePath().endPath();
+  const double half = pal.outlineWidth / 2;
+  p.outline().noFill();
+  p.moveTo(e.from.x + half, e.from.y)
+      .curveTo(e.c1.x, e.c1.y, e.c2.x, e.c2.y, e.to.x - half, e.to.y);
+  p.endPath();
+}
+
+void snowyPine(kit::Pen& p, double x, double y, double scale) {
+  const kit::Palette& pal = p.palette();
+  auto sc = p.scoped();
+  p.translate(x, y).scale(scale);
+  p.fill(pal.cocoa).rect(-8, -20, 16, 20);
+  for (int k = 0; k < 3; ++k) {
+    double w = 56 - k * 14, b = -16 - k * 34;
+    p.linear(pal.pine, pal.pineDark, {0, b - 60}, {0, b})
+        .roundPolygon({{-w, b}, {0, b - 62}, {w, b}}, 6);
+    p.fill(pal.snow).blob(
+        {{-w * 0.8, b - 6}, {-w * 0.3, b - 16}, {w * 0.2, b - 10}, {w * 0.8, b - 6}, {0, b - 2}});
+  }
 }
 
 }  // namespace hh::movies

@@ -30,4 +30,44 @@ std::vector<Point> trace(double x0, double x1, double step, const std::function<
 void groundBand(kit::Pen& p, const std::function<double(double)>& y, double bottom, Rgba top,
                 Rgba low, Rgba edge, double edgeWidth);
 
+// Stars scattered over `area` (main coordinates), the same for the same seed: dots of
+// `minR` to `maxR`, two in three white and the rest gold, the bigger ones brighter.
+struct StarField {
+  Rect area;
+  int count = 40;
+  unsigned seed = 1;
+  double minR = 1.4, maxR = 3.4;
+};
+void starField(kit::Pen& p, const StarField& f);
+
+// Gold four-pointed twinkles at these points, `r` their reach.
+void twinkles(kit::Pen& p, const std::vector<Point>& at, double r = 11);
+
+// A night sky over the whole width from `top` to `bottom`: deep blue at the top, lightening
+// down to `low` at the horizon, with its stars and twinkles.
+struct NightSky {
+  double top = 0, bottom = 960;
+  double horizon = 560;
+  double darkness = 0.3;  // how much darker than the palette's night its top is
+  Rgba low = 0;           // 0: the palette's nightLight
+  StarField stars;
+  std::vector<Point> twinkles;
+  double twinkle = 11;
+  Point glowAt;           // the moon's light over it, about this point,
+  double glowRadius = 0;  // this far (0: none)
+};
+void nightSky(kit::Pen& p, const NightSky& n);
+
+// Snow from the curved edge `from` → `to` (a cubic with controls c1, c2) down to `bottom`:
+// white at the edge, shaded towards the bottom (calm under the lyric line), its edge outlined
+// short of the picture's sides.
+struct SnowEdge {
+  Point from, c1, c2, to;
+};
+void snowField(kit::Pen& p, const SnowEdge& edge, double bottom, double shadeFrom);
+
+// A snowy pine of three tiers drawn into a backdrop, its foot at (x, y), about 150 tall at
+// scale 1.
+void snowyPine(kit::Pen& p, double x, double y, double scale);
+
 }  // namespace hh::movies

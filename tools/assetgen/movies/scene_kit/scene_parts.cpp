@@ -71,4 +71,36 @@ Rect shapeBounds(const kit::PackBuilder& pb, const std::string& shape) {
   return def->shapeData.bounds;
 }
 
+Rect drawnBounds(const kit::PackBuilder& pb, const std::string& symbol) {
+  const SymbolDef* def = pb.find(symbol);
+  if (!def) throw kit::Error("drawnBounds: no symbol " + symbol);
+  if (def->kind == SymbolDef::Kind::shape) return def->shapeData.bounds;
+  if (def->kind != SymbolDef::Kind::clip)
+    throw kit::Error("drawnBounds: " + symbol + " is not drawn");
+  return drawnBounds(pb, def->clip);
+}
+
+Rect drawnBounds(const kit::PackBuilder& pb, const ClipDef& clip) {
+  Rect r;
+  for (const LayerDef& layer : clip.layers) {
+    for (const SpanDef& span : layer.spans) {
+      if (span.first != 1 || span.keys.empty()) continue;
+      const Placement& at = span.keys.front().at;
+      if (!at.visible) continue;
+      Matrix m = Matrix::compose(at.x, at.y, at.scaleX, at.scaleY, at.rotation);
+      r = r.united(m.map(drawnBounds(pb, span.symbol)));
+    }
+  }
+  return r;
+}
+
+kit::SpanRef tapArea(kit::PackBuilder& movie, kit::ClipBuilder& scene, const SceneSpace& s,
+                     const std::string& name, const Rect& area) {
+  const std::string symbol = "taparea_" + name;
+  kit::Pen p(kit::Palette{});
+  p.noOutline().fill(0).rect(0, 0, area.w, area.h);
+  movie.shape(symbol, p.shape(), kit::Origin::topLeft);
+  return scene.part(symbol, name, s.place(area.x, area.y));
+}
+
 }  // namespace hh::movies

@@ -72,5 +72,15 @@ kit::SpanRef hotspot(kit::PackBuilder& movie, kit::ClipBuilder& scene, const std
 
 // The drawn bounds of a shape symbol (library or movie), in its own coordinates.
 Rect shapeBounds(const kit::PackBuilder& pb, const std::string& shape);
+// The drawn bounds of a shape or of a clip on its frame 1 (its visible children there, each
+// as placed), in its own coordinates: the size the player measures when it fits or moves it.
+Rect drawnBounds(const kit::PackBuilder& pb, const std::string& symbol);
+// The same for a clip not yet registered, whose children are.
+Rect drawnBounds(const kit::PackBuilder& pb, const ClipDef& clip);
+
+// An invisible tap area `name` over main rectangle `area` (a cover laid over a character: a
+// tap on it acts on another child). It is drawn, fully transparent, so that it takes taps.
+kit::SpanRef tapArea(kit::PackBuilder& movie, kit::ClipBuilder& scene, const SceneSpace& s,
+                     const std::string& name, const Rect& area);
 
 }  // namespace hh::movies
