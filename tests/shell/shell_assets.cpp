@@ -42,10 +42,15 @@ struct AssetsFolder {
       writePack(std::filesystem::path(dir) / (std::string(movie) + movieFileSuffix),
                 testSongMoviePack(movie));
     }
-    // The app checks at start that each song it plays has its song file beside the packs.
+    // The app checks at start that each song it plays has its song file beside the packs: a
+    // stand-in for each song of the selection screen.
     std::filesystem::create_directories(std::filesystem::path(dir) / "songs");
-    std::ofstream(std::filesystem::path(dir) / "songs" / "stand_in.json")
-        << R"({"key": "thumb1", "cues": [{"bucket": 2, "text": "la", "start": 1.0, "end": 1.4}]})";
+    for (const char* key : {"thumb1", "thumb2", "thumb3"}) {
+      std::ofstream(std::filesystem::path(dir) / "songs" /
+                    (std::string("stand_in_") + key + ".json"))
+          << R"({"key": ")" << key
+          << R"(", "cues": [{"bucket": 2, "text": "la", "start": 1.0, "end": 1.4}]})";
+    }
     // It reads the scenes and hotspots of each song it plays from the song's scene file.
     std::filesystem::copy(HH_SCENES_SOURCE_DIR, std::filesystem::path(dir) / "scenes");
   }
