@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
-scenarios=(docs/screenshots/screens/screens.txt docs/screenshots/merry_christmas/scenes.txt)
+scenarios=(docs/screenshots/screens/screens.txt docs/screenshots/merry_christmas/scenes.txt
+  docs/screenshots/jingle_bells/scenes.txt)
 tmp=$(mktemp)
 trap 'rm -f "$tmp"' EXIT
 for scenario in "${scenarios[@]}"; do

@@ -2,10 +2,21 @@
 
 namespace hh::test {
 
-// A fresh start of the song is its replay: the recording from its first note, scene 1 fresh.
+namespace {
+
+// A fresh start of the song is its replay from the end picture: the recording from its first
+// note, and a scene 1 built afresh (a movie already on frame 1 would keep its scene clip).
+void restart(void* player) {
+  auto* p = static_cast<JingleBellsClass*>(player);
+  p->jingleClip->gotoAndStop(p->jingleClip->totalFrames());
+  p->replayPoem();
+}
+
+}  // namespace
+
 JingleRig::JingleRig(int width, int height)
     : SongRig(
           "thumb3", [](void* p) { return &static_cast<JingleBellsClass*>(p)->runner; }, width,
-          height, [](void* p) { static_cast<JingleBellsClass*>(p)->replayPoem(); }) {}
+          height, restart) {}
 
 }  // namespace hh::test
