@@ -62,7 +62,8 @@ TEST_P(GoldenTrace, TheScenarioWritesTheCommittedTrace) {
                 << "\n  want: " << (i < b.size() ? b[i] : "(end)");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, GoldenTrace, ::testing::Values("song", "taps"),
+INSTANTIATE_TEST_SUITE_P(Scenarios, GoldenTrace,
+                         ::testing::Values("song", "taps", "jingle_song", "jingle_taps"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
