@@ -2,6 +2,8 @@
 // (tests/support/song_rig.h) with the player typed.
 #pragma once
 
+#include <string>
+
 #include "songs/jingle_bells/jingle_bells.h"
 #include "tests/support/song_rig.h"
 
@@ -12,6 +14,13 @@ class JingleRig : public SongRig {
   explicit JingleRig(int width = 1280, int height = 800);
   // The player of the song now running (nullptr: none).
   JingleBellsClass* player() const { return static_cast<JingleBellsClass*>(playerObject()); }
+  // The scene's clip at the path (a failure of the test when there is none).
+  ClipPtr clipIn(const std::string& path) const;
+  // Can a finger reach the scene's child at the path now?
+  bool tappable(const std::string& path) const;
 };
+
+// Stopped on that frame.
+bool restsAt(const ClipPtr& c, int frame);
 
 }  // namespace hh::test

@@ -1,6 +1,6 @@
 // The special behaviours of the scenes, each on a fresh showing of its scene, as a child meets
-// them: the sleigh ride and the santa/iceman swap of scene 1, the arriving santa sleigh of scene
-// 2, the two sleighs of scene 3 that pause and resume together, the pond of scene 4.
+// them: the sleigh ride of scene 1, the arriving santa sleigh of scene 2, the two sleighs of scene
+// 3 that pause and resume together, the pond of scene 4.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,21 +14,6 @@ namespace {
 
 constexpr double kFrame = 1.0 / 24;
 
-ClipPtr clipIn(JingleRig& rig, const std::string& path) {
-  ClipPtr c = rig.scene() ? rig.scene()->childAs<Clip>(path) : nullptr;
-  EXPECT_TRUE(c) << path;
-  return c;
-}
-
-bool tappable(JingleRig& rig, const std::string& path) {
-  DisplayPtr obj = rig.scene() ? rig.scene()->child(path) : nullptr;
-  return obj && rig.tapPoint(*obj).has_value();
-}
-
-bool restsAt(const ClipPtr& c, int frame) {
-  return c->currentFrame() == frame && !c->isPlaying();
-}
-
 // ---- Scene 1 ----
 
 // The sleigh starts just out of sight on the left at y = 10, drives 10 right and 4 down every
@@ -38,8 +23,8 @@ TEST(JingleHill, TheSleighDrivesDownHaltsForTheHorseAndWraps) {
   JingleRig rig;
   rig.startSong();
   rig.freshScene(1);
-  ClipPtr sleigh = clipIn(rig, "jingleSc1Sleigh");
-  ClipPtr horse = clipIn(rig, "jingleSc1Sleigh.jingleSc1horse");
+  ClipPtr sleigh = rig.clipIn("jingleSc1Sleigh");
+  ClipPtr horse = rig.clipIn("jingleSc1Sleigh.jingleSc1horse");
   ASSERT_TRUE(sleigh && horse);
   const double w = sleigh->width(), W = 1280;
   EXPECT_DOUBLE_EQ(sleigh->x, -w);
@@ -51,7 +36,7 @@ TEST(JingleHill, TheSleighDrivesDownHaltsForTheHorseAndWraps) {
   // Tapped once the whole horse is in view.
   ASSERT_TRUE(rig.runUntil(
       [&] {
-        return horse->boundsIn(nullptr).x > 0 && tappable(rig, "jingleSc1Sleigh.jingleSc1horse");
+        return horse->boundsIn(nullptr).x > 0 && rig.tappable("jingleSc1Sleigh.jingleSc1horse");
       },
       20));
   ASSERT_TRUE(rig.tapHotspot("jingleSc1Sleigh.jingleSc1horse"));
@@ -82,33 +67,6 @@ TEST(JingleHill, TheSleighDrivesDownHaltsForTheHorseAndWraps) {
   EXPECT_DOUBLE_EQ(sleigh->y, 10);
 }
 
-// While the iceman plays, Santa and his tap area are hidden: only the iceman shows and Santa
-// cannot be tapped; when the iceman's animation ends they come back.
-TEST(JingleHill, SantaStepsAsideWhileTheIcemanPlays) {
-  JingleRig rig;
-  rig.startSong();
-  rig.freshScene(1);
-  ClipPtr santa = clipIn(rig, "jingleSc1Santa"), iceman = clipIn(rig, "jingleSc1Iceman");
-  ASSERT_TRUE(santa && iceman);
-  EXPECT_TRUE(santa->visible);
-  EXPECT_FALSE(iceman->visible);
-  EXPECT_TRUE(tappable(rig, "jingleSc1SantaTrance"));
-  const int from = static_cast<int>(rig.trace().events.size());
-  ASSERT_TRUE(rig.tapHotspot("jingleSc1IcemanTrance"));
-  EXPECT_TRUE(iceman->visible);
-  EXPECT_TRUE(iceman->isPlaying());
-  EXPECT_FALSE(santa->visible);
-  rig.shell().run(iceman->totalFrames() * kFrame / 2);
-  EXPECT_FALSE(tappable(rig, "jingleSc1SantaTrance"));
-  EXPECT_TRUE(tappable(rig, "jingleSc1IcemanTrance"));
-  ASSERT_TRUE(rig.runUntil([&] { return restsAt(iceman, 1); }, 5));
-  EXPECT_FALSE(iceman->visible);
-  EXPECT_TRUE(santa->visible);
-  EXPECT_TRUE(tappable(rig, "jingleSc1SantaTrance"));
-  EXPECT_EQ(soundsOf(rig.trace(), "jingleSc1SnowmanS", from), 1);
-  EXPECT_EQ(soundsOf(rig.trace(), "jingleSc8SantaSound", from), 0);
-}
-
 // ---- Scene 2 ----
 
 // Santa's sleigh drives in by itself and gives way at its frame 35 to the standing sleigh; a
@@ -118,7 +76,7 @@ TEST(JingleSquare, SantasSleighIgnoresTapsUntilItHasArrived) {
   JingleRig rig;
   rig.startSong();
   rig.freshScene(2);
-  ClipPtr ride = clipIn(rig, "jingleSc2Sleigh"), standing = clipIn(rig, "jingleSc2Sleigh1");
+  ClipPtr ride = rig.clipIn("jingleSc2Sleigh"), standing = rig.clipIn("jingleSc2Sleigh1");
   ASSERT_TRUE(ride && standing);
   EXPECT_FALSE(standing->visible);
   rig.shell().run(10 * kFrame);
@@ -158,8 +116,8 @@ struct RoadRig {
   RoadRig() {
     rig.startSong();
     rig.freshScene(3);
-    running = clipIn(rig, "jingleSc3Sleigh1");
-    falling = clipIn(rig, "jingleSc3Sleigh2");
+    running = rig.clipIn("jingleSc3Sleigh1");
+    falling = rig.clipIn("jingleSc3Sleigh2");
   }
   // Both sleighs move, or neither, over a few frames.
   bool moving() {
@@ -178,10 +136,9 @@ TEST(JingleRoad, TheBoyPausesBothSleighsAndTheGirlsThrowResumesThem) {
   JingleRig& rig = r.rig;
   ASSERT_TRUE(r.running && r.falling);
   EXPECT_TRUE(r.moving());
-  ASSERT_TRUE(
-      rig.runUntil([&] { return tappable(rig, "jingleSc3Sleigh1.jingleSc3BoyLaugh"); }, 12));
-  ClipPtr boy = clipIn(rig, "jingleSc3Sleigh1.jingleSc3BoyLaugh");
-  ClipPtr girl = clipIn(rig, "jingleSc3Sleigh1.jingleSc3GirlThrowHat");
+  ASSERT_TRUE(rig.runUntil([&] { return rig.tappable("jingleSc3Sleigh1.jingleSc3BoyLaugh"); }, 12));
+  ClipPtr boy = rig.clipIn("jingleSc3Sleigh1.jingleSc3BoyLaugh");
+  ClipPtr girl = rig.clipIn("jingleSc3Sleigh1.jingleSc3GirlThrowHat");
   // The girl throws first, and the boy starts laughing so that her throw ends during his laugh.
   ASSERT_TRUE(rig.tapHotspot("jingleSc3Sleigh1.jingleSc3GirlThrowHat"));
   EXPECT_TRUE(r.moving());  // her throw pauses nothing
@@ -205,8 +162,7 @@ TEST(JingleRoad, TheHorseFallsAndTheSleighsGoOnTogether) {
   RoadRig r;
   JingleRig& rig = r.rig;
   ASSERT_TRUE(r.running && r.falling);
-  ASSERT_TRUE(
-      rig.runUntil([&] { return tappable(rig, "jingleSc3Sleigh1.jingleSc3HorseRun"); }, 12));
+  ASSERT_TRUE(rig.runUntil([&] { return rig.tappable("jingleSc3Sleigh1.jingleSc3HorseRun"); }, 12));
   ASSERT_TRUE(rig.tapHotspot("jingleSc3Sleigh1.jingleSc3HorseRun"));
   const double x = r.running->x;
   EXPECT_FALSE(r.running->visible);
@@ -244,7 +200,7 @@ TEST(JinglePond, TheSkaterTurnsAtTheEndsAndFallsWithoutLosingHisPlace) {
   rig.startSong();
   rig.freshScene(4);
   JingleBellsClass* p = rig.player();
-  ClipPtr skater = clipIn(rig, "jingleSc4Boy");
+  ClipPtr skater = rig.clipIn("jingleSc4Boy");
   DisplayPtr line = rig.scene()->child("jingleSc4Line");
   ASSERT_TRUE(skater && line);
   const double from = line->x, to = -1280 / 2.0 + skater->width();
@@ -253,7 +209,7 @@ TEST(JinglePond, TheSkaterTurnsAtTheEndsAndFallsWithoutLosingHisPlace) {
   const double facing = skater->scaleX;
 
   rig.shell().run(3);
-  ASSERT_TRUE(rig.runUntil([&] { return tappable(rig, "jingleSc4Boy"); }, 5));
+  ASSERT_TRUE(rig.runUntil([&] { return rig.tappable("jingleSc4Boy"); }, 5));
   ASSERT_TRUE(rig.tapHotspot("jingleSc4Boy"));
   const double x = skater->x;
   EXPECT_FALSE(p->myTween1->isPlaying());

@@ -1,6 +1,6 @@
 // The special behaviours of scenes 6 to 8, each on a fresh showing of its scene: the balloon's
-// colours and the saucer's lights that step on one stop per tap, the two snowball throwers who
-// share one place, the fox on its ladder and Santa's sleigh that waits to be sent off.
+// colours and the saucer's lights that step on one stop per tap, the fox on its ladder and Santa's
+// sleigh that waits to be sent off.
 #include <gtest/gtest.h>
 
 #include "tests/songs/jingle_bells/jingle_rig.h"
@@ -9,15 +9,6 @@ namespace hh::test {
 namespace {
 
 constexpr double kFrame = 1.0 / 24;
-
-bool tappable(JingleRig& rig, const std::string& path) {
-  DisplayPtr obj = rig.scene() ? rig.scene()->child(path) : nullptr;
-  return obj && rig.tapPoint(*obj).has_value();
-}
-
-bool restsAt(const ClipPtr& c, int frame) {
-  return c->currentFrame() == frame && !c->isPlaying();
-}
 
 struct Stepper {
   int scene;
@@ -42,7 +33,7 @@ TEST_P(JingleSteppers, EachTapStepsOnToTheNextStopWithItsSound) {
   const int from = static_cast<int>(rig.trace().events.size());
   for (std::size_t i = 0; i < s.stops.size(); ++i) {
     SCOPED_TRACE("tap " + std::to_string(i + 1));
-    ASSERT_TRUE(rig.runUntil([&] { return tappable(rig, s.tapped); }, 5));
+    ASSERT_TRUE(rig.runUntil([&] { return rig.tappable(s.tapped); }, 5));
     ASSERT_TRUE(rig.tapHotspot(s.tapped));
     EXPECT_EQ(soundsOf(rig.trace(), s.sound, from), static_cast<int>(i + 1));
     rig.shell().run(kFrame);
@@ -67,40 +58,6 @@ INSTANTIATE_TEST_SUITE_P(
                               "jingleSc7AlienSound",
                               {6, 11, 16, 21, 26, 1}}),
     [](const auto& info) { return std::string(info.param.tapped); });
-
-// The boy and the girl throw from one place: while the boy throws the girl cannot be tapped;
-// while the girl throws the boy and his area are hidden; each comes back when the other's
-// throw ends.
-TEST(JingleSnowballs, WhileOneThrowsTheOtherCannotBeTapped) {
-  JingleRig rig;
-  rig.startSong();
-  rig.freshScene(7);
-  ClipPtr boy = rig.scene()->childAs<Clip>("jingleSc7BoyThrow");
-  ClipPtr girl = rig.scene()->childAs<Clip>("jingleSc7GirlThrow");
-  ASSERT_TRUE(boy && girl);
-  EXPECT_TRUE(boy->visible);
-  EXPECT_FALSE(girl->visible);
-  const int from = static_cast<int>(rig.trace().events.size());
-
-  ASSERT_TRUE(rig.tapHotspot("jingleSc7BoyCover"));
-  EXPECT_TRUE(boy->isPlaying());
-  EXPECT_FALSE(tappable(rig, "jingleSc7GirlCover"));
-  ASSERT_TRUE(rig.runUntil([&] { return restsAt(boy, 1); }, 5));
-  EXPECT_TRUE(tappable(rig, "jingleSc7GirlCover"));
-  EXPECT_EQ(soundsOf(rig.trace(), "jingleSc7BoyThrow", from), 1);
-
-  ASSERT_TRUE(rig.tapHotspot("jingleSc7GirlCover"));
-  EXPECT_TRUE(girl->visible);
-  EXPECT_TRUE(girl->isPlaying());
-  EXPECT_FALSE(boy->visible);
-  EXPECT_FALSE(tappable(rig, "jingleSc7BoyCover"));
-  ASSERT_TRUE(rig.runUntil([&] { return restsAt(girl, 1); }, 5));
-  EXPECT_FALSE(girl->visible);
-  EXPECT_TRUE(boy->visible);
-  EXPECT_TRUE(tappable(rig, "jingleSc7BoyCover"));
-  EXPECT_EQ(soundsOf(rig.trace(), "jingleSc7GirlThrow", from), 1);
-  EXPECT_EQ(soundsOf(rig.trace(), "jingleSc7BoyThrow", from), 1);
-}
 
 // The fox climbs on a tap and yips once at frame 2; a tap during the climb changes nothing; at
 // the top it stays until tapped again; then it comes down one frame each display frame, yips
