@@ -3,8 +3,8 @@
 // second start begins afresh with a player of its own.
 #include <gtest/gtest.h>
 
-#include "platform/display/hit_test.h"
 #include "tests/songs/jingle_bells/jingle_rig.h"
+#include "tests/support/song_leftovers.h"
 
 namespace hh::test {
 namespace {
@@ -16,9 +16,7 @@ TEST_P(JingleLeaving, NothingOfTheSongRemainsAndASecondStartSharesNothing) {
   ASSERT_TRUE(rig.shell().waitFor("screen", {{"name", "home"}}, 20));
   rig.shell().tap("homePlayBtn");
   rig.shell().run(1);
-  const std::size_t listeners = rig.loop().frameListenerCount();
-  const std::size_t timers = rig.loop().timerCount();
-  const std::size_t tweens = rig.loop().tweens().runningCount();
+  const LoopCounts before = loopCounts(rig.loop());
   rig.shell().tap("allMainThumbs.thumb3");
   ASSERT_TRUE(rig.shell().waitFor("load", {{"movie", "jingleBells"}}, 5));
   const int songFrom = static_cast<int>(rig.trace().events.size());
@@ -41,19 +39,7 @@ TEST_P(JingleLeaving, NothingOfTheSongRemainsAndASecondStartSharesNothing) {
   ASSERT_NE(rig.tapName("btndialogyes"), "");
   rig.shell().run(0.5);
 
-  EXPECT_EQ(rig.player(), nullptr);
-  EXPECT_EQ(rig.loop().frameListenerCount(), listeners);
-  EXPECT_EQ(rig.loop().timerCount(), timers);
-  EXPECT_EQ(rig.loop().tweens().runningCount(), tweens);
-  // Every playback the song started has stopped or ended.
-  for (const Json& s : rig.trace().all("sound", {}, songFrom)) {
-    if (isTrack(s["asset"])) continue;
-    const bool ended = rig.trace().find("stop", {{"ch", s["ch"]}}, songFrom) >= 0 ||
-                       rig.trace().find("done", {{"ch", s["ch"]}}, songFrom) >= 0;
-    EXPECT_TRUE(ended) << s["asset"];
-  }
-  EXPECT_EQ(findVisibleByName(*rig.shell().root, "lyrics_text"), nullptr);
-  EXPECT_EQ(findVisibleByName(*rig.shell().root, "HomeBtn"), nullptr);
+  expectNothingOfTheSongLeft(rig, before, songFrom);
   EXPECT_GE(rig.trace().find("unload", {{"movie", "jingleBells"}}, songFrom), 0);
 
   rig.shell().tap("allMainThumbs.thumb3");

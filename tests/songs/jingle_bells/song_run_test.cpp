@@ -2,29 +2,13 @@
 // the generated packs, from the selection screen to the end screen, read back from the trace.
 #include <gtest/gtest.h>
 
-#include "app/app_factory.h"
 #include "tests/songs/jingle_bells/jingle_rig.h"
+#include "tests/support/song_scenarios.h"
 
 namespace hh::test {
 namespace {
 
 constexpr double kTick = 0.1, kFrame = 1.0 / 24;
-
-std::string intoTheSong(bool karaoke) {
-  std::string s =
-      "waitfor ev=screen name=home timeout=20\n"
-      "tap homePlayBtn\n"
-      "wait 0.5\n";
-  if (karaoke) s += "tap btnKaraoke\nwait 0.5\n";
-  return s + "tap allMainThumbs.thumb3\nwaitfor ev=load movie=jingleBells timeout=5\n";
-}
-
-ShellRun runApp(const std::string& script) {
-  ShellOptions options;
-  options.assetsDir = packDir();
-  options.app = makeApp(Settings{});
-  return runShell(script, options);
-}
 
 struct Untouched {
   bool karaoke;
@@ -39,7 +23,7 @@ class UntouchedJingle : public ::testing::TestWithParam<Untouched> {};
 // recording plays as the karaoke switch says. Every scene is torn down at its hand-over: its
 // effect sounds stop there.
 TEST_P(UntouchedJingle, ScenesChangeOnTheScheduleAndTheEndScreenFollows) {
-  ShellRun run = runApp(intoTheSong(GetParam().karaoke) +
+  ShellRun run = runApp(intoTheSong("thumb3", "jingleBells", GetParam().karaoke) +
                         "waitfor ev=frame frame=9 timeout=200\nwait 3\nquit\n");
   ASSERT_EQ(run.status, 0);
   const int load = run.trace.find("load", {{"movie", "jingleBells"}});

@@ -4,6 +4,7 @@
 
 #include "platform/display/hit_test.h"
 #include "tests/songs/merry_christmas/merry_rig.h"
+#include "tests/support/song_leftovers.h"
 
 namespace hh::test {
 namespace {
@@ -105,9 +106,7 @@ TEST_P(MerryLeaving, NothingOfTheSongRemainsAndASecondStartSharesNothing) {
   ASSERT_TRUE(rig.shell().waitFor("screen", {{"name", "home"}}, 20));
   rig.shell().tap("homePlayBtn");
   rig.shell().run(1);
-  const std::size_t listeners = rig.loop().frameListenerCount();
-  const std::size_t timers = rig.loop().timerCount();
-  const std::size_t tweens = rig.loop().tweens().runningCount();
+  const LoopCounts before = loopCounts(rig.loop());
   rig.shell().tap("allMainThumbs.thumb1");
   ASSERT_TRUE(rig.shell().waitFor("load", {{"movie", "MerryChristmas"}}, 5));
   const int songFrom = static_cast<int>(rig.trace().events.size());
@@ -120,18 +119,7 @@ TEST_P(MerryLeaving, NothingOfTheSongRemainsAndASecondStartSharesNothing) {
   ASSERT_NE(rig.tapName("btndialogyes"), "");
   rig.shell().run(0.5);
 
-  EXPECT_EQ(rig.player(), nullptr);
-  EXPECT_EQ(rig.loop().frameListenerCount(), listeners);
-  EXPECT_EQ(rig.loop().timerCount(), timers);
-  EXPECT_EQ(rig.loop().tweens().runningCount(), tweens);
-  // Every playback the song started has stopped or ended.
-  for (const Json& s : rig.trace().all("sound", {}, songFrom)) {
-    if (isTrack(s["asset"])) continue;
-    bool ended = rig.trace().find("stop", {{"ch", s["ch"]}}, songFrom) >= 0 ||
-                 rig.trace().find("done", {{"ch", s["ch"]}}, songFrom) >= 0;
-    EXPECT_TRUE(ended) << s["asset"];
-  }
-  EXPECT_EQ(findVisibleByName(*rig.shell().root, "lyrics_text"), nullptr);
+  expectNothingOfTheSongLeft(rig, before, songFrom);
 
   rig.shell().tap("allMainThumbs.thumb1");
   ASSERT_TRUE(rig.shell().waitFor("load", {{"movie", "MerryChristmas"}}, 5));

@@ -5,29 +5,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/app_factory.h"
 #include "tests/songs/merry_christmas/merry_rig.h"
+#include "tests/support/song_scenarios.h"
 
 namespace hh::test {
 namespace {
 
 constexpr double kTick = 0.1, kFrame = 1.0 / 24;
-
-std::string intoTheSong(bool karaoke) {
-  std::string s =
-      "waitfor ev=screen name=home timeout=20\n"
-      "tap homePlayBtn\n"
-      "waitfor ev=screen name=selection timeout=5\n";
-  if (karaoke) s += "tap btnKaraoke\nwait 0.5\n";
-  return s + "tap allMainThumbs.thumb1\nwaitfor ev=load movie=MerryChristmas timeout=5\n";
-}
-
-ShellRun runApp(const std::string& script) {
-  ShellOptions options;
-  options.assetsDir = packDir();
-  options.app = makeApp(Settings{});
-  return runShell(script, options);
-}
 
 struct Untouched {
   bool karaoke;
@@ -40,7 +24,7 @@ class UntouchedSong : public ::testing::TestWithParam<Untouched> {};
 // recording, each within one lyric tick and one display frame; the sung or the instrumental
 // recording plays as the karaoke switch says.
 TEST_P(UntouchedSong, ScenesChangeOnTheScheduleAndTheEndScreenFollows) {
-  ShellRun run = runApp(intoTheSong(GetParam().karaoke) +
+  ShellRun run = runApp(intoTheSong("thumb1", "MerryChristmas", GetParam().karaoke) +
                         "waitfor ev=frame frame=9 timeout=200\nwait 2\nquit\n");
   ASSERT_EQ(run.status, 0);
   int load = run.trace.find("load", {{"movie", "MerryChristmas"}});
@@ -82,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Karaoke, UntouchedSong,
 // and the lyric tick count the same nanoseconds from the same tap.
 TEST(MerryReplay, AtAwkwardInstantsEveryLineAndSceneComesOnTime) {
   constexpr int kInstants = 20;
-  std::string script = intoTheSong(false) + "waitfor ev=frame frame=9 timeout=200\n";
+  std::string script =
+      intoTheSong("thumb1", "MerryChristmas", false) + "waitfor ev=frame frame=9 timeout=200\n";
   for (int i = 0; i < kInstants; ++i) {
     char wait[64];
     std::snprintf(wait, sizeof wait, "wait %.9f\n", 0.5 + i * kFrame / kInstants);
@@ -146,7 +131,7 @@ TEST(MerryReplay, AtAwkwardInstantsEveryLineAndSceneComesOnTime) {
 TEST(MerryRunEnd, StopsTheSoundsThenUnloadsTheMovieThenQuits) {
   for (const char* last : {"quit\n", ""}) {
     SCOPED_TRACE(*last ? "quit" : "end of the scenario");
-    ShellRun run = runApp(intoTheSong(false) + "wait 3\n" + last);
+    ShellRun run = runApp(intoTheSong("thumb1", "MerryChristmas", false) + "wait 3\n" + last);
     ASSERT_EQ(run.status, 0);
     const std::vector<Json>& ev = run.trace.events;
     ASSERT_GE(ev.size(), 4u);
