@@ -96,8 +96,8 @@ class JingleBellsClass {
   void addRoadHooks(HookRegistry& h);
   void addPondHooks(HookRegistry& h);
   void addFoxHooks(HookRegistry& h);
-  void startSleighs(Scene& scene, double seconds);
-  void startToAndFro(Scene& scene, double seconds);
+  void startSleighs(Scene& scene, double seconds, const std::string& group);
+  void startToAndFro(Scene& scene, double seconds, const std::string& group);
   void startTeddyLoop(Scene& scene, TweenPtr& field, const std::string& teddy,
                       const std::string& path, double seconds);
   void climbLadder(Scene& scene, Hotspot& fox, const std::string& flag);

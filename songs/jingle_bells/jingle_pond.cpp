@@ -1,7 +1,8 @@
 // Scene 4 on the frozen pond, whose scene clip is centred on the display (x = 0 is its
 // middle): the skater goes from his marker to the pond's left end and back, the sleigh along
 // the far bank from beyond one side to beyond the other and back, 12 s each way, each turning
-// (mirrored) at the ends of its track only; a tap on the skater pauses his tween for his fall.
+// (mirrored) at the ends of its track only; a tap on the skater pauses his tween for his fall
+// (the stock pauseTweens, on the group the scene file names).
 // The teddies circle loops through their markers, each loop a new curve from where the teddy
 // stands. The display width is used in the scene clip's own coordinates, as the scene is laid
 // out for it.
@@ -13,8 +14,6 @@
 
 namespace hh {
 namespace {
-
-constexpr const char* kSkater = "skater";
 
 // At each finish the mover turns round and the tween runs back to where this run started.
 void toAndFro(const TweenPtr& tween, const DisplayPtr& mover) {
@@ -35,8 +34,9 @@ void toAndFro(const TweenPtr& tween, const DisplayPtr& mover) {
 void JingleBellsClass::addPondHooks(HookRegistry& h) {
   h.sceneMaker("toAndFro", [this](const HookRef& ref, const SceneData& scene) -> SceneHook {
     const double seconds = ref.number("seconds");
+    const std::string group = ref.text("group");
     for (const char* role : {"skater", "skaterFrom", "sleigh"}) scene.childOf(role);
-    return [this, seconds](Scene& s) { startToAndFro(s, seconds); };
+    return [this, seconds, group](Scene& s) { startToAndFro(s, seconds, group); };
   });
   h.sceneMaker("teddyLoops", [this](const HookRef& ref, const SceneData& scene) -> SceneHook {
     const double seconds = ref.number("seconds");
@@ -49,17 +49,15 @@ void JingleBellsClass::addPondHooks(HookRegistry& h) {
       startTeddyLoop(s, jingleSc4beziers2, "teddy2", "teddy2Path", seconds);
     };
   });
-  h.hotspot("pauseSkater", [](Scene& s, Hotspot&) { s.actors().pause(kSkater); });
-  h.hotspot("resumeSkater", [](Scene& s, Hotspot&) { s.actors().resume(kSkater); });
 }
 
-void JingleBellsClass::startToAndFro(Scene& scene, double seconds) {
+void JingleBellsClass::startToAndFro(Scene& scene, double seconds, const std::string& group) {
   DisplayPtr skater = scene.role("skater"), from = scene.role("skaterFrom");
   DisplayPtr sleigh = scene.role("sleigh");
   if (!skater || !from || !sleigh) return;
   const double W = metrics_._width;
   myTween1 =
-      scene.actors().tween(skater, Prop::x, from->x, -W / 2 + skater->width(), seconds, kSkater);
+      scene.actors().tween(skater, Prop::x, from->x, -W / 2 + skater->width(), seconds, group);
   toAndFro(myTween1, skater);
   // On a display exactly 2048 wide the sleigh turns nearer the edges.
   const double sw = sleigh->width(), out = W == 2048 ? sw / 4 : sw / 2;
