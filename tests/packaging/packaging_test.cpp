@@ -33,10 +33,18 @@ struct Result {
   std::string out;  // standard output and error together
 };
 
+// A path as one word of a shell command line, whatever it holds (a checkout under
+// "/tmp/My Projects/..." has spaces; a folder name may hold a quote).
+std::string q(const fs::path& p) {
+  std::string s = "'";
+  for (char c : p.string()) s += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return s + "'";
+}
+
 // Runs a shell command line, its output captured.
 Result run(const std::string& command, const fs::path& scratch) {
   const fs::path out = scratch / "out.txt";
-  int rc = std::system((command + " >" + out.string() + " 2>&1").c_str());
+  int rc = std::system((command + " >" + q(out) + " 2>&1").c_str());
   Result r;
   r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   r.out = readFile(out);
@@ -62,9 +70,9 @@ class Installed : public ::testing::Test {
                                         "tap homePlayBtn\n"
                                         "wait 1\n"
                                         "quit\n";
-    return run("env -u HOLLYHOP_ASSETS HOME=" + scratch.string() + " XDG_CONFIG_HOME= " +
-                   (usr / "bin/hollyhop").string() + " --headless --script " +
-                   (scratch / "s.txt").string() + " --trace " + (scratch / "trace.jsonl").string(),
+    return run("env -u HOLLYHOP_ASSETS HOME=" + q(scratch) +
+                   " XDG_CONFIG_HOME= " + q(usr / "bin/hollyhop") + " --headless --script " +
+                   q(scratch / "s.txt") + " --trace " + q(scratch / "trace.jsonl"),
                scratch);
   }
 
@@ -146,16 +154,15 @@ TEST_F(Installed, TheTreeMovesWithItsPacks) {
   EXPECT_EQ(r.status, 4) << "the intact packs elsewhere were not used: " << r.out;
   EXPECT_NE(r.out.find("library.hhp"), std::string::npos) << r.out;
 
-  r = run("HOLLYHOP_ASSETS=" + (kUsr / "share/hollyhop/assets").string() +
-              " HOME=" + scratch.string() + " " + (moved / "bin/hollyhop").string() +
-              " --headless --script - </dev/null",
+  r = run("HOLLYHOP_ASSETS=" + q(kUsr / "share/hollyhop/assets") + " HOME=" + q(scratch) + " " +
+              q(moved / "bin/hollyhop") + " --headless --script - </dev/null",
           scratch);
   EXPECT_EQ(r.status, 0) << r.out;
 }
 
 TEST_F(Installed, TheDesktopEntryValidates) {
-  Result r = run("desktop-file-validate " + (kUsr / "share/applications/hollyhop.desktop").string(),
-                 scratch);
+  Result r =
+      run("desktop-file-validate " + q(kUsr / "share/applications/hollyhop.desktop"), scratch);
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out.find("error:"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("warning:"), std::string::npos) << r.out;
@@ -163,7 +170,7 @@ TEST_F(Installed, TheDesktopEntryValidates) {
 
 TEST_F(Installed, TheMetainfoValidates) {
   Result r = run("appstreamcli validate --no-net " +
-                     (kUsr / "share/metainfo/app.hollyhop.hollyhop.metainfo.xml").string(),
+                     q(kUsr / "share/metainfo/app.hollyhop.hollyhop.metainfo.xml"),
                  scratch);
   EXPECT_EQ(r.status, 0) << r.out;
   const std::string xml = readFile(kUsr / "share/metainfo/app.hollyhop.hollyhop.metainfo.xml");
@@ -176,9 +183,9 @@ TEST_F(Installed, TheMetainfoValidates) {
 // The .deb holds the same tree under /usr, with its library dependencies worked out from the
 // binary by dpkg-shlibdeps, and installs the app where the desktop looks for it.
 TEST_F(Installed, TheDebianPackageHoldsTheAppAndItsComputedDependencies) {
-  Result r =
-      run("cpack -G DEB -B " + scratch.string() + " --config " HH_BUILD_DIR "/CPackConfig.cmake",
-          scratch);
+  Result r = run("cpack -G DEB -B " + q(scratch) + " --config " +
+                     q(fs::path(HH_BUILD_DIR) / "CPackConfig.cmake"),
+                 scratch);
   ASSERT_EQ(r.status, 0) << r.out;
   std::vector<fs::path> debs;
   for (const auto& e : fs::directory_iterator(scratch))
@@ -187,7 +194,7 @@ TEST_F(Installed, TheDebianPackageHoldsTheAppAndItsComputedDependencies) {
   const std::string name = debs[0].filename();
   EXPECT_EQ(name.rfind("hollyhop_" HH_VERSION "_", 0), 0u) << name;
 
-  r = run("dpkg-deb --field " + debs[0].string() + " Package Version Depends Section", scratch);
+  r = run("dpkg-deb --field " + q(debs[0]) + " Package Version Depends Section", scratch);
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("Package: hollyhop"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Section: games"), std::string::npos) << r.out;
@@ -198,7 +205,7 @@ TEST_F(Installed, TheDebianPackageHoldsTheAppAndItsComputedDependencies) {
     EXPECT_EQ(r.out.find(tool), std::string::npos) << "the app does not need " << tool;
   }
 
-  r = run("dpkg-deb --contents " + debs[0].string(), scratch);
+  r = run("dpkg-deb --contents " + q(debs[0]), scratch);
   ASSERT_EQ(r.status, 0) << r.out;
   for (const char* f : {"./usr/bin/hollyhop", "./usr/share/hollyhop/assets/library.hhp",
                         "./usr/share/applications/hollyhop.desktop",
