@@ -5,7 +5,9 @@
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "," ";" packs "${PACKS}")
-set(refresh_hint "ninja -C ${BUILD_DIR} pack_digests")
+# The build folder quoted for a shell, so that the hint can be pasted whatever the folder's name.
+string(REPLACE "'" "'\\''" quoted_build "${BUILD_DIR}")
+set(refresh_hint "ninja -C '${quoted_build}' pack_digests")
 
 set(now "")
 foreach(pack IN LISTS packs)

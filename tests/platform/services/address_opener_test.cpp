@@ -78,9 +78,11 @@ TEST(AddressOpener, SystemModeHandsTheAddressOverAsOneArgument) {
   setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
   setenv("HH_OPEN_OUT", out.c_str(), 1);
 
-  // Shell syntax in the address must reach the opener untouched, never run.
+  // Shell syntax in the address must reach the opener untouched, never run. The marker's path
+  // comes from the environment, so that the address holds no space wherever the test runs.
   fs::path marker = dir / "ran";
-  std::string url = "https://example.org/?q=$(touch${IFS}" + marker.string() + ")&x=`id`;y";
+  setenv("HH_OPEN_MARKER", marker.c_str(), 1);
+  const std::string url = "https://example.org/?q=$(touch${IFS}$HH_OPEN_MARKER)&x=`id`;y";
   {
     AddressOpener opener(AddressOpener::Mode::system);
     EXPECT_TRUE(opener.open(url));
@@ -91,6 +93,7 @@ TEST(AddressOpener, SystemModeHandsTheAddressOverAsOneArgument) {
   }
   setenv("PATH", oldPath.c_str(), 1);
   unsetenv("HH_OPEN_OUT");
+  unsetenv("HH_OPEN_MARKER");
 
   std::ifstream in(out);
   std::string count, arg;
