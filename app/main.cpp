@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   SettingsResult settings = loadSettings(cl.settings);
   if (settings.error.empty()) settings.error = checkSettingsFiles(settings);
   if (!settings.error.empty()) {
+    if (cl.headless) return refuseHeadless(cl.config, settings.error, exitBadArguments);
     std::cerr << "hollyhop: " << settings.error << "\n";
     return exitBadArguments;
   }

@@ -200,13 +200,13 @@ TEST_F(Faults, AnAnalyticsLogThatCannotBeWrittenIsNamed) {
     const CliResult r = run({"--headless", "--settings", settings, "--script", "-", "--trace", "-"},
                             "waitfor ev=screen name=home timeout=30\nquit\n");
     EXPECT_EQ(r.status, c.status) << r.err;
+    saysOnce(r, {c.log, c.cause});
     if (c.traced) {
-      saysOnce(r, {c.log, c.cause});
       EXPECT_GE(r.find("quit"), 0) << "the app ran on";
     } else {
-      EXPECT_EQ(lines(r.err), 1) << r.err;
-      for (const std::string& w : {settings, std::string("analytics_log"), c.log, c.cause})
+      for (const std::string& w : {settings, std::string("analytics_log")})
         EXPECT_NE(r.err.find(w), std::string::npos) << r.err;
+      EXPECT_EQ(r.trace().size(), 1u) << "nothing started: " << r.out;
     }
   }
 }

@@ -1,5 +1,6 @@
 // What a user hands the app (settings, scenarios, their times) is checked as it is meant: each
-// bad input gives exit 2 and one short, printable line on standard error that names it.
+// bad input gives exit 2 and one short, printable line on standard error that names it, the
+// same words ending the trace.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,12 +71,20 @@ TEST_F(InputChecks, EachBadInputIsRefusedWithOneShortLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const CliResult r = run(c.args, c.input);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--trace", "-"});
+    const CliResult r = run(args, c.input);
     EXPECT_EQ(r.status, c.status) << r.err;
     if (c.status == 0) {
       EXPECT_EQ(r.err, "");
+      EXPECT_LT(r.find("error"), 0) << r.out;
       continue;
     }
+    // The trace asked for ends with the same words, as an `error` event.
+    const auto events = r.trace();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back()["ev"], "error");
+    EXPECT_EQ("hollyhop: " + events.back().value("message", "") + "\n", r.err);
     EXPECT_EQ(lines(r.err), 1) << r.err.substr(0, 300);
     EXPECT_LT(r.err.size(), 400u) << r.err.substr(0, 300);
     EXPECT_TRUE(printable(r.err)) << r.err.substr(0, 300);

@@ -26,6 +26,11 @@ std::string traceLine(const trace::Json& e) {
   return e.dump(-1, ' ', false, trace::Json::error_handler_t::replace) + "\n";
 }
 
+// The trace event of a run that stops before its first step.
+std::string refusalLine(const std::string& message) {
+  return traceLine({{"t", 0.0}, {"ev", "error"}, {"message", message}});
+}
+
 // `t + span`, held below the end of the clock.
 Nanos later(Nanos t, Nanos span) {
   return span >= kNanosMax - t ? kNanosMax - 1 : t + span;
@@ -65,15 +70,10 @@ class Run {
     Scenario scenario;
     if (!cfg_.script.empty()) {
       std::string text;
-      if (!readTextInput(cfg_.script, text, why)) {
-        std::cerr << "hollyhop: cannot read the script " << scriptName << ": " << why << "\n";
-        return exitBadArguments;
-      }
+      if (!readTextInput(cfg_.script, text, why))
+        return refuse("cannot read the script " + scriptName + ": " + why);
       scenario = parseScenario(text, scriptName);
-      if (!scenario.error.empty()) {
-        std::cerr << "hollyhop: " << scenario.error << "\n";
-        return exitBadArguments;
-      }
+      if (!scenario.error.empty()) return refuse(scenario.error);
     }
     trace::setClock([this] { return p_.loop.now(); });
     if (out_.isOpen() || !cfg_.script.empty())
@@ -110,6 +110,14 @@ class Run {
       return false;
     }
     return true;
+  }
+
+  // A script that cannot be run: its line, and the trace's one event.
+  int refuse(const std::string& message) {
+    std::cerr << "hollyhop: " << message << "\n";
+    std::string why;
+    if (out_.isOpen()) out_.write(refusalLine(message), why);
+    return exitBadArguments;
   }
 
   bool traceFailed() const { return !traceError_.empty(); }
@@ -237,17 +245,20 @@ int runHeadless(const HeadlessConfig& config, const AppFactory& app) {
   SymbolSpace symbols;
   double fps = 24;
   std::string error;
-  if (!openAppLibrary(config.assetsDir, symbols, fps, config.libraryStructure, error)) {
-    std::cerr << "hollyhop: " << error << "\n";
-    // The run never starts; a trace asked for still says why, in its one event.
-    OutputFile trace;
-    std::string why;
-    if (!config.trace.empty() && trace.open(config.trace, false, why))
-      trace.write(traceLine({{"t", 0.0}, {"ev", "error"}, {"message", error}}), why);
-    return exitAssetFailed;
-  }
+  if (!openAppLibrary(config.assetsDir, symbols, fps, config.libraryStructure, error))
+    return refuseHeadless(config, error, exitAssetFailed);
   Run run(config, symbols, fps);
   return run.start(app);
+}
+
+int refuseHeadless(const HeadlessConfig& config, const std::string& message, int status) {
+  std::cerr << "hollyhop: " << message << "\n";
+  // The run never starts; a trace asked for still says why, in its one event.
+  OutputFile trace;
+  std::string why;
+  if (!config.trace.empty() && trace.open(config.trace, false, why))
+    trace.write(refusalLine(message), why);
+  return status;
 }
 
 }  // namespace hh

@@ -16,4 +16,9 @@ namespace hh {
 // at once and decides the status at the end, unless a failed step or trace comes first.
 int runHeadless(const HeadlessConfig& config, const AppFactory& app);
 
+// A run refused before the app starts (bad settings, a library that cannot be used): prints
+// "hollyhop: <message>" on standard error and, when a trace is asked for, writes the message
+// as the trace's one `error` event; returns `status`.
+int refuseHeadless(const HeadlessConfig& config, const std::string& message, int status);
+
 }  // namespace hh

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -13,7 +14,8 @@ namespace {
 TEST(WritePng, WritesTheFrameAsAPngFile) {
   Container root;
   root.addChild(rect(2, 1, 3, 3, kRed));
-  std::string path = ::testing::TempDir() + "render_test_shot.png";
+  // Named for this process: other runs (another build, another user) may share the folder.
+  std::string path = ::testing::TempDir() + "render_test_shot_" + std::to_string(getpid()) + ".png";
   std::string err;
   ASSERT_TRUE(writePng(root, 8, 6, path, &err, 0x00ff00ff)) << err;
 

@@ -1,6 +1,7 @@
 #include "platform/services/analytics.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -16,7 +17,9 @@ const std::string kKey = "AB12CD34EF56GH78IJ90";
 struct AnalyticsTest : ::testing::Test {
   TraceCapture trace;
   Analytics analytics;
-  std::string path = ::testing::TempDir() + "hh_analytics_" +
+  // Named for this process and test: other runs (another build, another user) may share the
+  // folder.
+  std::string path = ::testing::TempDir() + "hh_analytics_" + std::to_string(getpid()) + "_" +
                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl";
   double now = 0;
 
