@@ -144,6 +144,11 @@ void BM_LoadJingleBells(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadJingleBells)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_LoadTwelveDays(benchmark::State& state) {
+  loadGenerated(state, "12DOCscenes");
+}
+BENCHMARK(BM_LoadTwelveDays)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_LoadLibrary(benchmark::State& state) {
   std::string path = defaultAssetsDir() + "/" + libraryFileName;
   for (auto _ : state) {

@@ -8,7 +8,8 @@
 //   CueSchedule schedule(ctx.loop, CueSchedule::rows(scenes.cueSchedule, cues), line);
 //   schedule.setUp = [this](int day) { setUpDay(day); };
 //   schedule.recap = [this](int day) { runner.recap(day); };
-//   schedule.stopWatcher = [this] { if (Scene* s = runner.current()) s->removeWatcher(); };
+//   schedule.stopWatcher = [this] { ... };  // runs on every tick of its bucket: after the
+//                                           // row's hand-over it finds the next scene on display
 //   schedule.handOver([this] { setUpDay(1); });  // the start of play, guarded like the rest
 //   schedule.start(recording);
 #pragma once

@@ -56,6 +56,7 @@ SceneDef bindScene(const SceneData& s, const HookRegistry& hooks) {
   def.handOver = s.handOver;
   def.end = s.leave;
   def.soundsAtSetUp = s.soundsAtSetUp;
+  def.sounds = s.sounds;
   def.watcher = s.watcher;
   def.flags = s.flags;
   def.setUp = sceneHooks(s.onSetUp, s, hooks);

@@ -76,6 +76,8 @@ struct SceneDef {
   // The scene's sound pairs are made at its set-up and dropped at the next one (else the
   // player makes every pair once).
   bool soundsAtSetUp = false;
+  // Sound pairs no hotspot row names, which the scene's hooks play: pair name to library sound.
+  std::map<std::string, std::string> sounds;
   WatcherOwner watcher = WatcherOwner::sceneClip;
   // The scene's flags (SceneRunner::flags), set to these values at every set-up.
   std::map<std::string, bool> flags;

@@ -10,12 +10,24 @@ SceneRunner::~SceneRunner() {
   endShowing();
 }
 
+namespace {
+
+// Every sound pair of a scene with the library sound it holds: its rows' and its hooks'.
+std::vector<std::pair<std::string, std::string>> scenePairs(const SceneDef& def) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const HotspotRow& row : def.hotspots) {
+    if (!row.sound.empty()) out.emplace_back(row.pairName(), row.sound);
+  }
+  for (const auto& [pair, asset] : def.sounds) out.emplace_back(pair, asset);
+  return out;
+}
+
+}  // namespace
+
 void SceneRunner::addSounds() {
   if (!ctx.symbols) return;
   for (const SceneDef& def : scenes) {
-    for (const HotspotRow& row : def.hotspots) {
-      if (!row.sound.empty()) sounds.add(row.pairName(), ctx.symbols->sound(row.sound));
-    }
+    for (const auto& [pair, asset] : scenePairs(def)) sounds.add(pair, ctx.symbols->sound(asset));
   }
 }
 
@@ -28,14 +40,13 @@ void SceneRunner::endShowing() {
 void SceneRunner::setUp(int scene) {
   if (scene < 1 || scene > static_cast<int>(scenes.size())) return;
   endShowing();
-  for (const std::string& pair : scenePairs_) sounds.remove(pair);
-  scenePairs_.clear();
+  dropSceneSounds();
   const SceneDef& def = scenes[scene - 1];
   if (def.soundsAtSetUp && ctx.symbols) {
-    for (const HotspotRow& row : def.hotspots) {
-      if (row.sound.empty() || sounds.has(row.pairName())) continue;
-      sounds.add(row.pairName(), ctx.symbols->sound(row.sound));
-      scenePairs_.push_back(row.pairName());
+    for (const auto& [pair, asset] : scenePairs(def)) {
+      if (sounds.has(pair)) continue;
+      sounds.add(pair, ctx.symbols->sound(asset));
+      scenePairs_.push_back(pair);
     }
   }
   current_ = std::make_shared<Scene>(*this, def, scene);
@@ -48,6 +59,11 @@ void SceneRunner::recap(int scene) {
   sounds.sharedSlot().stop();
   current_ = std::make_shared<Scene>(*this, scenes[scene - 1], scene);
   current_->setUpRecap();
+}
+
+void SceneRunner::dropSceneSounds() {
+  for (const std::string& pair : scenePairs_) sounds.remove(pair);
+  scenePairs_.clear();
 }
 
 void SceneRunner::leave() {

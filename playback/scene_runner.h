@@ -59,6 +59,9 @@ class SceneRunner {
   void recap(int scene);
   // Ends the showing on display (its watcher, taps and actors), setting up nothing.
   void leave();
+  // Drops the pairs the last set-up made (a scene that makes its sounds at set-up), as the next
+  // set-up would: the end of a song whose last scene's sounds go with it.
+  void dropSceneSounds();
   // The watcher's hand-over at the scene's position.
   void handOver(Scene& scene);
 

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
 scenarios=(docs/screenshots/screens/screens.txt docs/screenshots/merry_christmas/scenes.txt
-  docs/screenshots/jingle_bells/scenes.txt)
+  docs/screenshots/jingle_bells/scenes.txt docs/screenshots/twelve_days/scenes.txt)
 tmp=$(mktemp)
 trap 'rm -f "$tmp"' EXIT
 for scenario in "${scenarios[@]}"; do

@@ -126,6 +126,8 @@ struct SceneData {
   SceneEnd leave = SceneEnd::handOver;
   AtSetUp hotspotsAtSetUp = AtSetUp::rest;
   bool soundsAtSetUp = false;  // its pairs are made at its set-up and dropped at the next
+  // Sound pairs no hotspot row names, for the scene's hooks: pair name to library sound.
+  std::map<std::string, std::string> sounds;
   WatcherOwner watcher = WatcherOwner::sceneClip;
 
   std::map<std::string, bool> flags;  // set to these values at every set-up

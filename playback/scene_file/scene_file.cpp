@@ -27,6 +27,21 @@ std::map<std::string, bool> readFlags(Fields& f, const std::string& key) {
   return flags;
 }
 
+// Sound pairs a scene's hooks play: pair name to library sound.
+std::map<std::string, std::string> readSounds(Fields& f) {
+  std::map<std::string, std::string> sounds;
+  if (!f.has("sounds")) return sounds;
+  const Json& v = f.raw("sounds");
+  if (!v.is_object()) f.fail("sounds", "must map sound pairs to library sounds");
+  for (const auto& [pair, asset] : v.items()) {
+    if (pair.starts_with("_")) continue;
+    if (!asset.is_string() || asset.get<std::string>().empty())
+      f.fail("sounds." + pair, "must name a library sound");
+    sounds[pair] = asset.get<std::string>();
+  }
+  return sounds;
+}
+
 Fit readFit(Fields& f) {
   std::string fit = f.choice("fit", {"width", "cover", "none"}, "width");
   return fit == "cover" ? Fit::cover : fit == "none" ? Fit::none : Fit::width;
@@ -169,6 +184,7 @@ SceneData readScene(const Json& v, int number, int movieFrames, const std::strin
                 : SceneEnd::handOver;
   s.hotspotsAtSetUp = readAtSetUp(f, "hotspotsAtSetUp", AtSetUp::rest);
   s.soundsAtSetUp = f.flag("soundsAtSetUp", false);
+  s.sounds = readSounds(f);
   std::string owner = f.choice("watcher", {"sceneClip", "movie", "player"}, "sceneClip");
   s.watcher = owner == "movie"    ? WatcherOwner::movie
               : owner == "player" ? WatcherOwner::player

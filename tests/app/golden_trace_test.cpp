@@ -63,7 +63,8 @@ TEST_P(GoldenTrace, TheScenarioWritesTheCommittedTrace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, GoldenTrace,
-                         ::testing::Values("song", "taps", "jingle_song", "jingle_taps"),
+                         ::testing::Values("song", "taps", "jingle_song", "jingle_taps",
+                                           "twelve_days"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

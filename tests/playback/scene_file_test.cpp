@@ -26,7 +26,7 @@ const char* kSong = R"({
         "end": ["stop", {"show": "dot"}, {"setFlag": "guard"}]}
      ]},
     {"clip": "sceneB", "frame": 2, "anchor": {"rootY": 2.2, "tablet": 1}, "end": "tearDown",
-     "flags": {"lit": false}, "recap": [{"stopAt": 4, "on": "santa"}],
+     "flags": {"lit": false}, "recap": [{"stopAt": 4, "on": "santa"}], "sounds": {"hoot": "pop"},
      "hotspots": [
        {"path": "santa", "sound": "pop",
         "atFrames": [{"at": 8, "do": ["stop", "attachTap"]}],
@@ -50,6 +50,7 @@ TEST(SceneFile, ReadsASongAndFindsItsHotspotsByName) {
   EXPECT_EQ(f.scene("sceneB").place.divisor, 2.2);
   EXPECT_EQ(f.scene("sceneB").place.tabletDivisor, 1);
   EXPECT_EQ(f.scene("sceneB").leave, SceneEnd::tearDown);
+  EXPECT_EQ(f.scene("sceneB").sounds, (std::map<std::string, std::string>{{"hoot", "pop"}}));
   EXPECT_EQ(f.scene("sceneA").childrenOf("walkers"), (std::vector<std::string>{"bell", "drum"}));
   ASSERT_EQ(f.cueSchedule.size(), 3u);
   EXPECT_EQ(f.cueSchedule[1].setUp, 2);
@@ -105,6 +106,9 @@ const Bad kBad[] = {
      "tiny.json: cueSchedule[2]: bucket: buckets must strictly increase"},
     {"a recap of no scene", R"({"bucket": 3, "setUp": 2})", R"({"bucket": 3, "recap": 5})",
      "tiny.json: cueSchedule[1]: recap: no scene 5"},
+    {"a hook's sound naming no library sound", R"("sounds": {"hoot": "pop"})",
+     R"("sounds": {"hoot": 3})",
+     "tiny.json: scene 2 (sceneB): sounds.hoot: must name a library sound"},
     {"no scenes", R"("scenes": [)", R"("scenes": [], "x": [)", "tiny.json: scenes: must be a list"},
 };
 

@@ -75,6 +75,7 @@ SceneDef sceneC() {
   bird2.soundAtTap = true;
   d.hotspots = {bird, bird2};
   d.soundsAtSetUp = true;
+  d.sounds = {{"hoot", "pop"}};  // a pair only its hooks play
   return d;
 }
 
@@ -447,9 +448,16 @@ TEST(SceneModel, OneSharedSlotAndSoundsMadeAtSetUpAndDroppedAtTheNext) {
   rig.bank.sharedSlot().stop();
   EXPECT_EQ(rig.stopped(), rig.started("chime"));
 
+  EXPECT_TRUE(rig.bank.has("hoot"));
   rig.runner.setUp(1);
   EXPECT_FALSE(rig.bank.has("bird"));
   EXPECT_FALSE(rig.bank.has("bird2"));
+  EXPECT_FALSE(rig.bank.has("hoot"));
+  // The end of a song drops the last scene's pairs as the next set-up would.
+  rig.runner.setUp(3);
+  rig.runner.dropSceneSounds();
+  EXPECT_FALSE(rig.bank.has("bird"));
+  EXPECT_FALSE(rig.bank.has("hoot"));
 }
 
 TEST(SceneModel, AWatcherHeldByThePlayerEndsWithIt) {

@@ -106,6 +106,17 @@ bool SongRig::runUntil(const std::function<bool()>& done, double timeout) {
   return done();
 }
 
+SongRig::LoopCounts SongRig::loopCounts() const {
+  return {loop().frameListenerCount(), loop().timerCount(), loop().tweens().runningCount()};
+}
+
+void SongRig::leaveThroughTheExitDialog() {
+  ASSERT_NE(tapName("HomeBtn"), "");
+  rig_->run(0.3);
+  ASSERT_NE(tapName("btndialogyes"), "");
+  rig_->run(0.5);
+}
+
 namespace {
 
 std::string tapAt(ShellRig& rig, const DisplayPtr& obj) {
@@ -175,6 +186,17 @@ bool SongRig::tapHotspot(const std::string& path) {
 
 int soundsOf(const Trace& t, const std::string& asset, int from) {
   return static_cast<int>(t.all("sound", {{"asset", asset}}, from).size());
+}
+
+std::vector<std::string> playbacksLeft(const Trace& t, int from) {
+  std::vector<std::string> out;
+  for (const Json& s : t.all("sound", {}, from)) {
+    if (isTrack(s["asset"])) continue;
+    const bool ended = t.find("stop", {{"ch", s["ch"]}}, from) >= 0 ||
+                       t.find("done", {{"ch", s["ch"]}}, from) >= 0;
+    if (!ended) out.push_back(s["asset"]);
+  }
+  return out;
 }
 
 }  // namespace hh::test

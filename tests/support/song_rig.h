@@ -64,6 +64,15 @@ class SongRig {
   // Taps the scene's child at its tap point; false when it has none.
   bool tapHotspot(const std::string& path);
 
+  // What runs on the loop: per-frame listeners, timers and running tweens.
+  struct LoopCounts {
+    std::size_t listeners = 0, timers = 0, tweens = 0;
+    bool operator==(const LoopCounts&) const = default;
+  };
+  LoopCounts loopCounts() const;
+  // Leaves the song as a grown-up does mid-song: the home button, then the exit dialog's yes.
+  void leaveThroughTheExitDialog();
+
   ShellRig& shell() { return *rig_; }
   Trace& trace() { return rig_->trace; }
   Loop& loop() const { return rig_->loop; }
@@ -80,5 +89,9 @@ class SongRig {
 
 // Sound events of `asset` from trace index `from` on.
 int soundsOf(const Trace& t, const std::string& asset, int from);
+
+// The playbacks started from trace index `from` on, background tracks aside, that have
+// neither stopped nor ended: their assets.
+std::vector<std::string> playbacksLeft(const Trace& t, int from);
 
 }  // namespace hh::test

@@ -18,6 +18,7 @@
 #include "tools/assetgen/generate.h"
 #include "tools/assetgen/icons.h"
 #include "tools/assetgen/kit/error.h"
+#include "tools/assetgen/kit/params.h"
 #include "tools/assetgen/movies/verb_samples.h"
 #include "tools/assetgen/sheets/contact_sheet.h"
 #include "tools/assetgen/sounds.h"
@@ -106,7 +107,9 @@ int main(int argc, char** argv) {
       std::filesystem::create_directories(sheets);
       std::vector<hh::SheetRow> verbs;
       // The verbs at work, on a movie of their own that no pack is written from.
-      for (const auto& sample : hh::movies::addVerbSamples(pb)) {
+      const hh::kit::Palette pal =
+          hh::kit::paletteFromJson(hh::kit::Params::load(assets + "/palette.json").json());
+      for (const auto& sample : hh::movies::addVerbSamples(pb, pal)) {
         verbs.push_back({sample.clip, sample.call, sample.frames});
       }
       auto files = closeup.empty() ? hh::writeSheets(pb, sheets, verbs)

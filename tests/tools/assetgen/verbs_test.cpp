@@ -78,6 +78,44 @@ TEST(Performer, OverlaysRideOnTheirPartAndShowOnlyWhenAsked) {
   }
 }
 
+// A figure wearing a hat carries it on its head at rest (its idle clip dressed, the hat keyed
+// as the head is, just above it) and on every frame it acts; a part it lacks is refused.
+TEST(Performer, WearsItsThingsAtRestAndOnEveryFrameItActs) {
+  PackBuilder library;
+  PackBuilder& movie = library.movie("test_movie", "test_root");
+  const SymbolDef* hen = test::generatedPacks().find("hen");
+  ASSERT_NE(hen, nullptr);
+  for (const LayerDef& layer : hen->clip.layers)
+    for (const SpanDef& span : layer.spans)
+      if (!movie.has(span.symbol))
+        movie.shape(span.symbol, test::generatedPacks().find(span.symbol)->shapeData,
+                    Origin::joint);
+  movie.clip("hen", hen->clip, Origin::feet);
+
+  Performer p = Performer::wearing(movie, "hen", {{"verb_flake", "hat", "head"}}, "hen_hat");
+  nod(p, 2, 12, 20);
+  ClipDef clip = p.build().build();
+  EXPECT_EQ(framesShowing(clip, "hat").size(), std::size_t(clip.totalFrames - 2));
+  for (int f = 2; f < clip.totalFrames; ++f) {
+    auto head = shown(clip, "head", f), hat = shown(clip, "hat", f);
+    ASSERT_TRUE(head && hat);
+    EXPECT_NEAR(hat->at.rotation, head->at.rotation, 0.1) << f;
+  }
+
+  const ClipDef& idle = movie.find("hen_hat")->clip;
+  ASSERT_EQ(idle.layers.size(), hen->clip.layers.size() + 1);
+  for (std::size_t i = 0; i + 1 < idle.layers.size(); ++i) {
+    if (idle.layers[i].spans.front().name != "head") continue;
+    const SpanDef& hat = idle.layers[i + 1].spans.front();
+    EXPECT_EQ(hat.name, "hat");
+    EXPECT_EQ(hat.symbol, "verb_flake");
+    ASSERT_EQ(hat.keys.size(), idle.layers[i].spans.front().keys.size());
+    for (std::size_t k = 0; k < hat.keys.size(); ++k)
+      EXPECT_EQ(hat.keys[k].at.y, idle.layers[i].spans.front().keys[k].at.y);
+  }
+  EXPECT_THROW(dressed(movie, "hen", {{"verb_flake", "hat", "hat_stand"}}), Error);
+}
+
 // A loop's last frame runs on into its first as its next frame would; a part faded out is
 // hidden.
 TEST(Performer, LoopsRunThroughTheirSeamAndFadedPartsHide) {

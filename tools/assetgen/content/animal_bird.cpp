@@ -2,6 +2,7 @@
 // colours. Side view facing right, about 80 units tall; origin between the feet. Parts: legs,
 // tail, body (with the head), wing. Clips: robin, robin_flap, robin_hop, and the same for the
 // bluebird.
+#include "tools/assetgen/content/bird.h"
 #include "tools/assetgen/content/common.h"
 #include "tools/assetgen/content/library.h"
 #include "tools/assetgen/kit/face.h"
@@ -12,15 +13,6 @@ namespace {
 
 using kit::Pen;
 namespace motion = kit::motion;
-
-struct BirdLook {
-  Rgba back, wing, breast, belly, beak, legs;
-};
-
-BirdLook lookOf(const kit::Params& p, const kit::Palette& pal) {
-  return BirdLook{p.color("back", pal),  p.color("wing", pal), p.color("breast", pal),
-                  p.color("belly", pal), p.color("beak", pal), p.color("legs", pal)};
-}
 
 void legs(Pen& p, const BirdLook& l) {
   for (double x : {-7.0, 7.0}) {
@@ -52,10 +44,17 @@ void wing(Pen& p, const BirdLook& l) {
   p.thinOutline().line({{-24, -38}, {-14, -36}}, 2.5).line({{-20, -44}, {-8, -43}}, 2.5);
 }
 
-void addBird(kit::PackBuilder& pb, const Sources& src, const std::string& name) {
+}  // namespace
+
+BirdLook birdLook(const kit::Params& p, const kit::Palette& pal) {
+  return BirdLook{p.color("back", pal),  p.color("wing", pal), p.color("breast", pal),
+                  p.color("belly", pal), p.color("beak", pal), p.color("legs", pal)};
+}
+
+void addBirdFigure(kit::PackBuilder& pb, const Sources& src, const std::string& name,
+                   const BirdLook& look) {
   const kit::Palette& pal = src.palette;
   const kit::Params a = src.animals.at("birds");
-  BirdLook look = lookOf(a.at("looks").at(name), pal);
   kit::Rig rig(pal, name);
   rig.part(pb, "legs", {0, -18}, [&](Pen& p) { legs(p, look); });
   rig.part(pb, "tail", {-26, -26}, [&](Pen& p) { tail(p, look); });
@@ -89,10 +88,10 @@ void addBird(kit::PackBuilder& pb, const Sources& src, const std::string& name) 
           kit::Origin::feet);
 }
 
-}  // namespace
-
 void addBirds(kit::PackBuilder& pb, const Sources& src) {
-  for (const std::string name : {"robin", "bluebird"}) addBird(pb, src, name);
+  const kit::Params looks = src.animals.at("birds").at("looks");
+  for (const std::string name : {"robin", "bluebird"})
+    addBirdFigure(pb, src, name, birdLook(looks.at(name), src.palette));
 }
 
 }  // namespace hh::content

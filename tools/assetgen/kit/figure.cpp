@@ -34,6 +34,25 @@ Part propLike(const std::vector<Part>& parts, const std::string& like, const std
   throw Error("propLike: no part " + like);
 }
 
+ClipDef dressed(const PackBuilder& pb, const std::string& clip, const std::vector<Wear>& wear) {
+  const SymbolDef* def = pb.find(clip);
+  if (!def || def->kind != SymbolDef::Kind::clip) throw Error("dressed: no clip " + clip);
+  ClipDef out = def->clip;
+  for (const Wear& w : wear) {
+    auto host = std::find_if(out.layers.begin(), out.layers.end(), [&](const LayerDef& l) {
+      return !l.spans.empty() && l.spans.front().name == w.on;
+    });
+    if (host == out.layers.end()) throw Error("dressed: " + clip + " has no part " + w.on);
+    LayerDef layer = *host;
+    for (SpanDef& span : layer.spans) {
+      span.symbol = w.symbol;
+      span.name = w.name;
+    }
+    out.layers.insert(host + 1, std::move(layer));
+  }
+  return out;
+}
+
 ClipBuilder rigFrom(const std::vector<Part>& parts, int frames) {
   ClipBuilder out(frames);
   for (const Part& p : parts) out.part(p.symbol, p.name, p.rest);

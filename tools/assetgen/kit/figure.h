@@ -32,6 +32,17 @@ std::vector<Part> partsOf(const Rig& rig);
 Part propLike(const std::vector<Part>& parts, const std::string& like, const std::string& name,
               const std::string& symbol);
 
+// Something a figure wears or holds, carried on one of its parts: a symbol drawn in that
+// part's own space (its joint the origin) just above it, a hat on a head, a cup in a hand.
+struct Wear {
+  std::string symbol, name, on;
+};
+
+// A copy of a library or movie clip (a figure's idle loop) with each wear on a layer just above
+// its part, keyed as that part is, so it moves with it; throws kit::Error for a part the clip
+// lacks.
+ClipDef dressed(const PackBuilder& pb, const std::string& clip, const std::vector<Wear>& wear);
+
 // A new clip holding the parts, each at rest on a layer of its own under its own name.
 ClipBuilder rigFrom(const std::vector<Part>& parts, int frames);
 

@@ -59,6 +59,16 @@ Performer Performer::of(const PackBuilder& pb, const std::string& clip, int fram
   return p;
 }
 
+Performer Performer::wearing(PackBuilder& pb, const std::string& clip,
+                             const std::vector<Wear>& wear, const std::string& idleName,
+                             int frames) {
+  if (!pb.has(idleName)) pb.clip(idleName, dressed(pb, clip, wear), pb.origin(clip));
+  Performer p(partsOf(pb, clip), frames);
+  p.idle(idleName);
+  for (const Wear& w : wear) p.wear(w.symbol, w.name, w.on);
+  return p;
+}
+
 Performer Performer::thing(const std::string& symbol, int frames) {
   return Performer({{"body", symbol, {}}}, frames);
 }
@@ -148,6 +158,14 @@ Performer& Performer::swap(const std::string& part, const std::string& symbol, i
   return *this;
 }
 
+Performer& Performer::wear(const std::string& symbol, const std::string& name,
+                           const std::string& on) {
+  overlay(symbol, name, on);
+  for (Piece& p : pieces_)
+    if (p.part.name == name) p.always = true;
+  return *this;
+}
+
 Performer& Performer::show(const std::string& overlay, int from, int to) {
   if (piece(overlay).follows.empty()) throw Error("performer: " + overlay + " is no overlay");
   check(from, to);
@@ -197,7 +215,7 @@ Placement Performer::placed(const Piece& p, int frame) const {
   const Placement base = base_.value_or(Placement{});
   Placement out = placementOf(matrixOf(base) * m, local);
   out.alpha = local.alpha * base.alpha;
-  if (isOverlay) {
+  if (isOverlay && !p.always) {
     out.visible = std::any_of(shows_.begin(), shows_.end(), [&](const Span& s) {
       return s.name == p.part.name && within(frame, s.from, s.to);
     });

@@ -40,6 +40,11 @@ class Performer {
   explicit Performer(std::vector<Part> parts, int frames = 0);
   // The parts of a library or movie clip, resting on that clip.
   static Performer of(const PackBuilder& pb, const std::string& clip, int frames = 0);
+  // A library or movie figure wearing things (figure.h: Wear): it rests on its clip dressed
+  // in them, registered in `pb` as `idleName` unless it is there, and carries them on every
+  // frame it acts.
+  static Performer wearing(PackBuilder& pb, const std::string& clip, const std::vector<Wear>& wear,
+                           const std::string& idleName, int frames = 0);
   // One symbol as the whole figure, a part named "body" (a tree, a cloud, a present).
   static Performer thing(const std::string& symbol, int frames = 0);
 
@@ -65,6 +70,8 @@ class Performer {
   Performer& body(const motion::Motion& m, int from, int to, Point pivot = {});
   // The part shows `symbol` on frames from..to (lit windows, a closed eye).
   Performer& swap(const std::string& part, const std::string& symbol, int from, int to);
+  // An overlay shown on every frame the parts show (a hat, a prop held all along).
+  Performer& wear(const std::string& symbol, const std::string& name, const std::string& on);
   // The overlay is visible on frames from..to.
   Performer& show(const std::string& overlay, int from, int to);
   // The part's opacity over frames from..to, multiplied in (a glow fading, embers
@@ -94,6 +101,7 @@ class Performer {
   struct Piece {
     Part part;
     std::string follows, over;  // an overlay's part and the part it is drawn above
+    bool always = false;        // an overlay shown whenever the parts are
   };
   struct Stroke {
     std::string part;  // empty: the whole figure

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "tools/assetgen/content/lady.h"
 #include "tools/assetgen/content/voices.h"
 #include "tools/assetgen/kit/verbs_body.h"
 #include "tools/assetgen/kit/verbs_calls.h"
@@ -9,10 +10,15 @@
 
 namespace hh::movies {
 
-std::vector<VerbSample> addVerbSamples(kit::PackBuilder& library) {
+std::vector<VerbSample> addVerbSamples(kit::PackBuilder& library, const kit::Palette& pal) {
   kit::PackBuilder& movie = library.movie("VerbSamples", "VerbSamples");
   auto of = [&](const std::string& who) { return kit::Performer::of(movie, who); };
   auto voice = [](const std::string& who) { return content::voiceOf(who); };
+  // The grown-up girls' figure in a milkmaid's look.
+  const kit::Rig maid =
+      content::drawLady(movie, pal, "sample_maid",
+                        {pal.skinPeach, pal.hairAuburn, pal.sky, pal.snow, pal.snow, pal.cocoa,
+                         "braids", "bonnet", pal.holly, true});
   struct Sample {
     std::string verb, call;
     std::vector<int> frames;
@@ -57,6 +63,14 @@ std::vector<VerbSample> addVerbSamples(kit::PackBuilder& library) {
        [&] {
          kit::Performer p = of("boy");
          kit::dance(p, 2, 40, {.arms = 100});
+         return p;
+       }},
+      {"lady",
+       "wave(maid, 4), drawLady: a milkmaid",
+       {1, 4, 12, 22, 36},
+       [&] {
+         kit::Performer p(kit::partsOf(maid));
+         kit::wave(p, 4);
          return p;
        }},
       {"drum",

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/assetgen/kit/pack_builder.h"
+#include "tools/assetgen/kit/palette.h"
 
 namespace hh::movies {
 
@@ -16,6 +17,6 @@ struct VerbSample {
 };
 
 // Adds the movie to a library that holds the characters.
-std::vector<VerbSample> addVerbSamples(kit::PackBuilder& library);
+std::vector<VerbSample> addVerbSamples(kit::PackBuilder& library, const kit::Palette& pal);
 
 }  // namespace hh::movies

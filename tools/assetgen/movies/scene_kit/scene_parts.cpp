@@ -1,5 +1,6 @@
 #include "tools/assetgen/movies/scene_kit/scene_parts.h"
 
+#include "platform/display/timeline.h"
 #include "tools/assetgen/kit/error.h"
 #include "tools/assetgen/kit/motion.h"
 #include "tools/assetgen/kit/pen.h"
@@ -55,6 +56,16 @@ void markerAt(kit::ClipBuilder& clip, const std::string& name, Point at) {
   clip.part("scene_marker", name, pl);
 }
 
+kit::SpanRef tapArea(kit::PackBuilder& movie, kit::ClipBuilder& scene, const SceneSpace& s,
+                     const std::string& name, double x, double y, double w, double h) {
+  const std::string symbol = "taparea_" + name;
+  movie.rect(symbol + "_rect", RectDef{w, h, 0});
+  kit::ClipBuilder area(1);
+  area.part(symbol + "_rect", "area");
+  movie.clip(symbol, area, kit::Origin::topLeft);
+  return scene.part(symbol, name, s.place(x, y));
+}
+
 kit::SpanRef hotspot(kit::PackBuilder& movie, kit::ClipBuilder& scene, const std::string& instance,
                      const kit::ClipBuilder& anim, const Placement& at, bool visible) {
   const std::string symbol = "hotspot_" + instance;
@@ -73,8 +84,9 @@ Rect shapeBounds(const kit::PackBuilder& pb, const std::string& shape) {
 
 Rect drawnBounds(const kit::PackBuilder& pb, const std::string& symbol) {
   const SymbolDef* def = pb.find(symbol);
-  if (!def) throw kit::Error("drawnBounds: no symbol " + symbol);
+  if (!def) throw kit::Error("drawnBoundsOn: no symbol " + symbol);
   if (def->kind == SymbolDef::Kind::shape) return def->shapeData.bounds;
+  if (def->kind == SymbolDef::Kind::rect) return Rect::of(0, 0, def->rect.w, def->rect.h);
   if (def->kind != SymbolDef::Kind::clip)
     throw kit::Error("drawnBounds: " + symbol + " is not drawn");
   return drawnBounds(pb, def->clip);
@@ -101,6 +113,35 @@ kit::SpanRef tapArea(kit::PackBuilder& movie, kit::ClipBuilder& scene, const Sce
   p.noOutline().fill(0).rect(0, 0, area.w, area.h);
   movie.shape(symbol, p.shape(), kit::Origin::topLeft);
   return scene.part(symbol, name, s.place(area.x, area.y));
+}
+
+Rect drawnBoundsOn(const kit::PackBuilder& pb, const std::string& symbol, int frame) {
+  const SymbolDef* def = pb.find(symbol);
+  if (!def) throw kit::Error("drawnBoundsOn: no symbol " + symbol);
+  switch (def->kind) {
+    case SymbolDef::Kind::shape:
+      return def->shapeData.bounds;
+    case SymbolDef::Kind::rect:
+      return Rect::of(0, 0, def->rect.w, def->rect.h);
+    case SymbolDef::Kind::clip:
+      break;
+    default:
+      return Rect{};
+  }
+  Rect all;
+  for (const LayerDef& layer : def->clip.layers) {
+    for (const SpanDef& span : layer.spans) {
+      if (frame < span.first || frame > span.last) continue;
+      Span s;
+      s.keys = span.keys;
+      const Placement at = Timeline::placementAt(s, frame);
+      if (!at.visible) continue;  // as the display counts them: transparent ones too
+      Rect child = drawnBoundsOn(pb, span.symbol, 1);
+      if (child.empty) continue;
+      all = all.united(Matrix::compose(at.x, at.y, at.scaleX, at.scaleY, at.rotation).map(child));
+    }
+  }
+  return all;
 }
 
 }  // namespace hh::movies

@@ -65,6 +65,12 @@ void marker(kit::ClipBuilder& scene, const SceneSpace& s, const std::string& nam
 // The same in a carrier's own coordinates (a marker inside a moving clip).
 void markerAt(kit::ClipBuilder& clip, const std::string& name, Point at);
 
+// A transparent tap area `name` over the main rectangle (x, y, w, h): a clip of one frame the
+// player takes taps on (and makes fully transparent, still tappable) for something that is not
+// one clip (a row of characters on the display, rings that fall).
+kit::SpanRef tapArea(kit::PackBuilder& movie, kit::ClipBuilder& scene, const SceneSpace& s,
+                     const std::string& name, double x, double y, double w, double h);
+
 // Registers `anim` as the movie symbol "hotspot_<instance>" and places an instance of it
 // named `instance` on a layer of its own over the whole scene. Hotspot clips rest on frame 1.
 kit::SpanRef hotspot(kit::PackBuilder& movie, kit::ClipBuilder& scene, const std::string& instance,
@@ -82,5 +88,19 @@ Rect drawnBounds(const kit::PackBuilder& pb, const ClipDef& clip);
 // tap on it acts on another child). It is drawn, fully transparent, so that it takes taps.
 kit::SpanRef tapArea(kit::PackBuilder& movie, kit::ClipBuilder& scene, const SceneSpace& s,
                      const std::string& name, const Rect& area);
+
+// A character the player creates by name and stands on the display over a scene (display
+// pixels): scaled to `width` keeping its aspect, its origin at `at`, mirrored about it.
+struct Standing {
+  std::string symbol;
+  Point at;
+  double width = 0;
+  bool mirrored = false;
+};
+
+// The drawn bounds of any symbol on a frame of its own (a clip's visible children at their
+// placements there, nested clips on their first frame), in its own coordinates: how wide and
+// tall it stands when the player creates it by name and sizes it.
+Rect drawnBoundsOn(const kit::PackBuilder& pb, const std::string& symbol, int frame);
 
 }  // namespace hh::movies

@@ -3,10 +3,10 @@
 namespace hh::movies {
 namespace {
 
-Point offsetOf(Registration r) {
-  switch (r) {
+Point offsetOf(const SceneSpace& s) {
+  switch (s.reg) {
     case Registration::topLeft:
-      return {0, 0};
+      return {0, s.lift};
     case Registration::centred:
       return {-kSceneW / 2, -kSceneH / 2};
     case Registration::standing:
@@ -18,7 +18,7 @@ Point offsetOf(Registration r) {
 }  // namespace
 
 Point SceneSpace::at(double x, double y) const {
-  Point o = offsetOf(reg);
+  Point o = offsetOf(*this);
   return {x + o.x, y + o.y};
 }
 
@@ -30,7 +30,7 @@ Placement SceneSpace::place(double x, double y, double scale, bool mirrored) con
 double SceneSpace::backTop() const {
   switch (reg) {
     case Registration::topLeft:
-      return 0;
+      return -lift;
     case Registration::centred:
       return -kReach / 2;
     case Registration::standing:
@@ -42,7 +42,7 @@ double SceneSpace::backTop() const {
 double SceneSpace::backBottom() const {
   switch (reg) {
     case Registration::topLeft:
-      return kSceneH + kReach;
+      return kSceneH + kReach - lift;
     case Registration::centred:
       return kSceneH + kReach / 2;
     case Registration::standing:
@@ -53,9 +53,13 @@ double SceneSpace::backBottom() const {
 
 kit::Pen SceneSpace::pen(const kit::Palette& pal) const {
   kit::Pen p(pal);
-  Point o = offsetOf(reg);
+  Point o = offsetOf(*this);
   p.translate(o.x, o.y);
   return p;
+}
+
+SceneSpace lifted(double divisor) {
+  return SceneSpace{Registration::topLeft, divisor > 0 ? kReach / divisor : 0};
 }
 
 Placement local(double x, double y, double scale, bool mirrored) {

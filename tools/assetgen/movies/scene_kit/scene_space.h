@@ -35,6 +35,8 @@ enum class Registration {
 // Main-picture coordinates in a scene clip.
 struct SceneSpace {
   Registration reg = Registration::centred;
+  // topLeft only: how far below the clip's top the main picture starts (see lifted()).
+  double lift = 0;
 
   Point at(double x, double y) const;
   // `mirrored`: turned to face the other way (scaleX negative).
@@ -45,6 +47,12 @@ struct SceneSpace {
   // A pen whose coordinates are main-picture ones (drawing a backdrop in screen terms).
   kit::Pen pen(const kit::Palette& pal) const;
 };
+
+// A scene drawn from its top-left, 1280 × 960, whose player moves the movie's root clip to
+// y = (H − h) / `divisor` (0: y = 0): on a 16:10 display it shows the rows from kReach /
+// divisor down, which become its main picture; a 16:9 one shows 720 rows from 1.5 × kReach /
+// divisor, a 4:3 one all of them.
+SceneSpace lifted(double divisor);
 
 // A placement at (x, y) in a clip's own units (inside a carrier: a train, a sleigh).
 Placement local(double x, double y, double scale = 1, bool mirrored = false);
