@@ -1,7 +1,6 @@
 #include "playback/christmas_lyrics_class.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace hh {
 namespace {
@@ -58,19 +57,14 @@ void ChristmasLyricsClass::fn_check_jingle() {
 }
 
 void ChristmasLyricsClass::check(const std::string& key) {
-  lyrics_position_exact = sound_channel_rhyme->position() / 500;
-  lyrics_position = std::floor(lyrics_position_exact);
+  samplePosition(*sound_channel_rhyme);
   auto table = cueTables.find(key);
   if (table == cueTables.end()) return;
   const auto& cues = table->second;
   auto cue = std::find_if(cues.begin(), cues.end(), [&](const LyricCue& c) {
     return static_cast<double>(c.bucket) == lyrics_position;
   });
-  if (cue == cues.end()) return;
-  display_lyrics = cue->text;
-  starting = cue->start;
-  ending = cue->end;
-  addText();
+  if (cue != cues.end()) showCue(*cue);
 }
 
 void ChristmasLyricsClass::removelyric() {

@@ -1,7 +1,6 @@
 #include "playback/cue_schedule.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace hh {
@@ -46,8 +45,7 @@ bool CueSchedule::handOver(const std::function<void()>& fn) {
 }
 
 void CueSchedule::fn_check() {
-  line_.lyrics_position_exact = recording_->position() / 500;
-  line_.lyrics_position = std::floor(line_.lyrics_position_exact);
+  line_.samplePosition(*recording_);
   const double bucket = line_.lyrics_position;
   auto it = std::find_if(rows_.begin(), rows_.end(),
                          [&](const Row& r) { return r.actions.bucket == bucket; });
@@ -57,12 +55,7 @@ void CueSchedule::fn_check() {
   if (a.stopWatcher && stopWatcher) stopWatcher();
   if (a.setUp && setUp) handOver([&] { setUp(a.setUp); });
   if (a.recap && recap) handOver([&] { recap(a.recap); });
-  if (row.cue) {
-    line_.display_lyrics = row.cue->text;
-    line_.starting = row.cue->start;
-    line_.ending = row.cue->end;
-    line_.addText();
-  }
+  if (row.cue) line_.showCue(*row.cue);
   if (a.arm) already_inside_frame = false;
   if (a.stop) {
     stop();

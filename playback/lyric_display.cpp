@@ -71,6 +71,18 @@ void LyricDisplay::setDefaultFormats(const TextFormat& text, const TextFormat& h
   highlightDefault = highlight;
 }
 
+void LyricDisplay::samplePosition(const Channel& recording) {
+  lyrics_position_exact = recording.position() / 500;
+  lyrics_position = std::floor(lyrics_position_exact);
+}
+
+void LyricDisplay::showCue(const LyricCue& cue) {
+  display_lyrics = cue.text;
+  starting = cue.start;
+  ending = cue.end;
+  addText();
+}
+
 void LyricDisplay::addText() {
   if (already_here) return;
   already_here = true;

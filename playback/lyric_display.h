@@ -3,8 +3,8 @@
 // `lyrics_highlight` in `lyrics_movie`, which the mask `mc` reveals. Each line widens the mask
 // by the line's width, placed anew just left of the line, so its right edge sweeps across the
 // line at constant speed. The tick that feeds it (ChristmasLyricsClass for Merry Christmas and
-// Jingle Bells, the cue schedule for Twelve Days) writes the lyric position and the cue, then
-// calls addText.
+// Jingle Bells, the cue schedule for Twelve Days) samples the lyric position from the recording
+// and shows the cue of its bucket (samplePosition, showCue).
 //
 // How a line looks is decided in one place: its formats (format1, format2: the letters and
 // their outline) and layOut() (its size, its place at the bottom of the display and its mask). The
@@ -15,10 +15,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/channel.h"
 #include "platform/backend/context.h"
 #include "platform/display/clip.h"
 #include "platform/display/shape.h"
 #include "platform/time/tween.h"
+#include "playback/cue_table.h"
 #include "playback/display_metrics.h"
 
 namespace hh {
@@ -41,6 +43,11 @@ class LyricDisplay {
   LyricDisplay(const LyricDisplay&) = delete;
   LyricDisplay& operator=(const LyricDisplay&) = delete;
 
+  // The tick's two steps. The lyric position from the recording's position: half-seconds and
+  // their bucket.
+  void samplePosition(const Channel& recording);
+  // The cue's line, shown and wiped as addText does.
+  void showCue(const LyricCue& cue);
   // Shows `display_lyrics` from `starting` to `ending`, unless a wipe is running: the wipe is
   // timed from the lyric position the tick wrote (lyric_timing.h).
   void addText();
