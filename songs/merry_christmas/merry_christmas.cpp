@@ -37,9 +37,6 @@ Merry_Christmas::Merry_Christmas(PlatformContext& ctx, ChristmasLyricsClass::Cue
       ctx_(ctx),
       metrics_(runner.metrics),
       endPicture_(scenes.endPicture) {
-  mch_stg = ctx.root;
-  _wid = metrics_._width;
-  _high = metrics_._height;
   ctx.services.keepAwake(true);
   lyrics_ins_merrych = std::make_unique<ChristmasLyricsClass>(ctx, metrics_, std::move(cues));
 

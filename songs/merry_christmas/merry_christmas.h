@@ -65,8 +65,6 @@ class Merry_Christmas {
   ClipPtr replaybt;
   DisplayPtr bgcover;
 
-  std::shared_ptr<Container> mch_stg;
-  double _wid = 0, _high = 0;
   std::unique_ptr<ChristmasLyricsClass> lyrics_ins_merrych;
   ClipPtr mch_clip;
   std::string mchckbtn, Karaoke_merrych;
