@@ -20,10 +20,14 @@ ShellSettings shellSettings(const Settings& settings) {
 
 AppFactory makeApp(const Settings& settings) {
   return [settings](PlatformContext& ctx) -> std::shared_ptr<void> {
-    SongTable songs = appSongs(ctx.assetsDir, [&ctx](const std::string& message) {
+    // The song files, read once for the songs' lyric cues and for the check of them.
+    CueTableSet cues;
+    std::vector<std::string> cueErrors;
+    loadCueTables(ctx.assetsDir + "/songs", cues, cueErrors);
+    SongTable songs = appSongs(ctx.assetsDir, cues, [&ctx](const std::string& message) {
       ctx.services.fault(FaultKind::asset, message);
     });
-    checkSongFiles(ctx, songs);
+    checkSongFiles(ctx, songs, cues, cueErrors);
     auto shell =
         std::make_shared<DocumentClassAndroid>(ctx, shellSettings(settings), std::move(songs));
     shell->start();

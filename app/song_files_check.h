@@ -3,11 +3,17 @@
 // grown-up hears of it, and the song plays without its words.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/backend/context.h"
+#include "playback/cue_files.h"
 #include "shell/song_table.h"
 
 namespace hh {
 
-void checkSongFiles(PlatformContext& ctx, const SongTable& songs);
+// `cues` and `errors` are what loadCueTables read from <assets>/songs for the song table.
+void checkSongFiles(PlatformContext& ctx, const SongTable& songs, const CueTableSet& cues,
+                    const std::vector<std::string>& errors);
 
 }  // namespace hh

@@ -19,6 +19,11 @@ SongTable appSongs(const std::string& assetsDir, const SongFault& complain) {
   CueTableSet cues;
   std::vector<std::string> cueErrors;
   loadCueTables(assetsDir + "/songs", cues, cueErrors);
+  return appSongs(assetsDir, cues, complain);
+}
+
+SongTable appSongs(const std::string& assetsDir, const CueTableSet& cues,
+                   const SongFault& complain) {
   SongTable songs;
   for (const SongRegistration& song : registeredSongs()) {
     auto data = std::make_shared<SongData>();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "playback/cue_files.h"
 #include "shell/song_table.h"
 
 namespace hh {
@@ -18,5 +19,9 @@ void complainOnStderr(const std::string& what);
 // scene file cannot be read is left out, with a message to `complain` naming the file, the
 // scene and the key; a song file that cannot be read leaves its song without lyric lines.
 SongTable appSongs(const std::string& assetsDir, const SongFault& complain = complainOnStderr);
+// The same, with the song files already read into `cues` (the app's start reads them once for
+// the songs and for its check, app/song_files_check.h).
+SongTable appSongs(const std::string& assetsDir, const CueTableSet& cues,
+                   const SongFault& complain);
 
 }  // namespace hh
