@@ -94,10 +94,7 @@ void SceneRunner::handOver(Scene& scene) {
     if (songEnd) songEnd();
     return;
   }
-  if (setUpScene)
-    setUpScene(next);
-  else
-    setUp(next);
+  setUp(next);
 }
 
 }  // namespace hh

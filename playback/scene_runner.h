@@ -30,9 +30,6 @@ class SceneRunner {
 
   std::vector<SceneDef> scenes;  // scene N is scenes[N - 1]
   ClipPtr movie;                 // the scene movie's root clip
-  // What a hand-over calls to set up scene N (empty: setUp(N)), so a player can run its own
-  // named set-up.
-  std::function<void(int scene)> setUpScene;
   // Runs after the hand-over of the last scene.
   std::function<void()> songEnd;
   // Who holds the watchers, whatever the scenes say (none: as each scene says).
