@@ -87,11 +87,10 @@ void Merry_Christmas::loadmerrych(const ClipPtr& clip, const std::string& key,
   runner.setUp(1);
 }
 
-// Scene 1's set-up starts the song, between fitting its clip and setting its hotspots.
+// Scene 1's set-up starts the song, between fitting its clip and setting its hotspots (its
+// lyric colours are the set-up's lyricFormats entry, before this one).
 void Merry_Christmas::startSong(Scene&) {
   home.show();
-  // A black line wiped to white.
-  lyrics_ins_merrych->setDefaultFormats(lyrics_ins_merrych->format1, lyrics_ins_merrych->format2);
   lyrics_ins_merrych->add_lyrics(mchckbtn, Karaoke_merrych);
 }
 
