@@ -8,21 +8,11 @@
 namespace hh {
 namespace {
 
-// The frames an action sends the clip at `path` to.
-void framesOf(const Action& action, const std::string& path, std::set<int>& out) {
+// The frames an action sends the clip at `path` to: the steps that name it, and in the rows of
+// that hotspot (`ownRow`) also the steps that name no child.
+void framesOf(const Action& action, const std::string& path, bool ownRow, std::set<int>& out) {
   for (const ActionStep& s : action) {
-    const bool own = s.on.empty() || s.on == path;
-    if (!own) continue;
-    if (s.verb == ActionStep::Verb::stopAt || s.verb == ActionStep::Verb::playFrom)
-      out.insert(s.frame);
-    if (s.verb == ActionStep::Verb::rest) out.insert(1);
-  }
-}
-
-// Steps of other rows and of the scene's own actions that name `path`.
-void framesNamed(const Action& action, const std::string& path, std::set<int>& out) {
-  for (const ActionStep& s : action) {
-    if (s.on != path) continue;
+    if (s.on != path && !(ownRow && s.on.empty())) continue;
     if (s.verb == ActionStep::Verb::stopAt || s.verb == ActionStep::Verb::playFrom)
       out.insert(s.frame);
     if (s.verb == ActionStep::Verb::rest) out.insert(1);
@@ -58,31 +48,24 @@ std::vector<int> SceneFile::framesUsed(std::string_view sceneClip, std::string_v
   std::set<int> all;
   bool found = false;
   for (const HotspotData& h : s.hotspots) {
-    if (h.path == p) {
+    const bool own = h.path == p;
+    if (own) {
       found = true;
       all.insert(h.triggers.begin(), h.triggers.end());
-      for (const FrameRule& r : h.atFrames) {
-        all.insert(r.frames.begin(), r.frames.end());
-        framesOf(r.action, p, all);
-      }
-      for (const auto* a : {&h.tap, &h.end, &h.setUp})
-        if (*a) framesOf(**a, p, all);
-      if (h.toggle) {
-        framesOf(h.toggle->whenOff, p, all);
-        framesOf(h.toggle->whenOn, p, all);
-      }
-    } else {
-      for (const FrameRule& r : h.atFrames) framesNamed(r.action, p, all);
-      for (const auto* a : {&h.tap, &h.end, &h.setUp})
-        if (*a) framesNamed(**a, p, all);
-      if (h.toggle) {
-        framesNamed(h.toggle->whenOff, p, all);
-        framesNamed(h.toggle->whenOn, p, all);
-      }
+    }
+    for (const FrameRule& r : h.atFrames) {
+      if (own) all.insert(r.frames.begin(), r.frames.end());
+      framesOf(r.action, p, own, all);
+    }
+    for (const auto* a : {&h.tap, &h.end, &h.setUp})
+      if (*a) framesOf(**a, p, own, all);
+    if (h.toggle) {
+      framesOf(h.toggle->whenOff, p, own, all);
+      framesOf(h.toggle->whenOn, p, own, all);
     }
   }
-  framesNamed(s.prepare, p, all);
-  framesNamed(s.recap, p, all);
+  framesOf(s.prepare, p, false, all);
+  framesOf(s.recap, p, false, all);
   if (!found && all.empty()) throw SceneFileError(s.where + ": no hotspot " + p);
   return {all.begin(), all.end()};
 }
