@@ -5,17 +5,12 @@
 //   expectNothingOfTheSongLeft(rig, before, songFrom);
 #pragma once
 
-#include <cstddef>
-
 #include "tests/support/song_rig.h"
 
 namespace hh::test {
 
-// What runs on the loop: per-frame listeners, timers, running tweens.
-struct LoopCounts {
-  std::size_t listeners = 0, timers = 0, tweens = 0;
-};
-LoopCounts loopCounts(Loop& loop);
+// What runs on the loop (song_rig.h: loopCounts).
+using LoopCounts = SongRig::LoopCounts;
 
 // After the song started at trace index `songFrom` has been left: the player is gone, the loop
 // runs no more than it did `before` the song, every playback the song started (the menu music

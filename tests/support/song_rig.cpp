@@ -107,7 +107,11 @@ bool SongRig::runUntil(const std::function<bool()>& done, double timeout) {
 }
 
 SongRig::LoopCounts SongRig::loopCounts() const {
-  return {loop().frameListenerCount(), loop().timerCount(), loop().tweens().runningCount()};
+  return test::loopCounts(loop());
+}
+
+SongRig::LoopCounts loopCounts(Loop& loop) {
+  return {loop.frameListenerCount(), loop.timerCount(), loop.tweens().runningCount()};
 }
 
 void SongRig::leaveThroughTheExitDialog() {

@@ -87,6 +87,9 @@ class SongRig {
   double songStart_ = 0;
 };
 
+// What runs on `loop` now: per-frame listeners, timers and running tweens.
+SongRig::LoopCounts loopCounts(Loop& loop);
+
 // Sound events of `asset` from trace index `from` on.
 int soundsOf(const Trace& t, const std::string& asset, int from);
 
