@@ -4,20 +4,9 @@
 #   SDL_AUDIODRIVER=dummy xvfb-run -s "-screen 0 1280x800x24" docs/screenshots/jingle_bells/onscreen.sh OUT
 # (needs xvfb, xdotool and imagemagick's import).
 set -u
-out=${1:-/tmp/onscreen}
-mkdir -p $out
-cd "$(dirname "$0")/../../.."
-build/app/hollyhop --window 1280x800 &
-pid=$!
-sleep 9
-xdotool mousemove 640 488 click 1; sleep 1.5
-import -window root $out/selection.png
-xdotool mousemove 1030 415 click 1; sleep 55
-import -window root $out/song_55s.png
-sleep 137
-import -window root $out/end_screen.png
-xdotool mousemove 725 400 click 1; sleep 2
-import -window root $out/back_to_menu.png
-xdotool key ctrl+q
-wait $pid
-echo "exit $?"
+. "$(dirname "$0")/../onscreen_steps.sh"
+onscreen_open "${1:-/tmp/onscreen}"
+onscreen_tap 1030 415
+onscreen_shot 55 song_55s
+onscreen_shot 137 end_screen
+onscreen_close 725 400
