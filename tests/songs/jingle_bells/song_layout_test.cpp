@@ -4,26 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "tests/songs/jingle_bells/jingle_rig.h"
+#include "tests/support/display_shapes.h"
 
 namespace hh::test {
 namespace {
 
-struct Size {
-  int w, h;
-};
-
-void expectCovers(const Clip& clip, const Size& size) {
-  const Rect b = clip.boundsIn(nullptr);
-  EXPECT_LE(b.x, 0.5);
-  EXPECT_GE(b.right(), size.w - 0.5);
-  EXPECT_LE(b.y, 0.5);
-  EXPECT_GE(b.bottom(), size.h - 0.5);
-}
-
-class JingleLayout : public ::testing::TestWithParam<Size> {};
+class JingleLayout : public ::testing::TestWithParam<DisplaySize> {};
 
 TEST_P(JingleLayout, EachSceneCoversTheDisplay) {
-  const Size size = GetParam();
+  const DisplaySize size = GetParam();
   JingleRig rig(size.w, size.h);
   rig.startSong();
   for (int n = 1; n <= 8; ++n) {
@@ -39,20 +28,16 @@ TEST_P(JingleLayout, EachSceneCoversTheDisplay) {
     } else {
       EXPECT_NEAR(clip->scaleX, size.w / 1280.0, 1e-9);
     }
-    expectCovers(*clip, size);
+    expectCoversDisplay(*clip, size);
   }
   ASSERT_TRUE(rig.runUntil([&] { return rig.player()->endScreenShown(); }, 200));
   ClipPtr end = rig.player()->jingleClip->findAs<Clip>("jingleSc9");
   ASSERT_TRUE(end);
-  expectCovers(*end, size);
+  expectCoversDisplay(*end, size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, JingleLayout,
-                         ::testing::Values(Size{1280, 800}, Size{1920, 1080}, Size{2048, 1536},
-                                           Size{800, 480}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
-                         });
+INSTANTIATE_TEST_SUITE_P(Displays, JingleLayout, ::testing::ValuesIn(displayShapes()),
+                         displayShapeName);
 
 }  // namespace
 }  // namespace hh::test

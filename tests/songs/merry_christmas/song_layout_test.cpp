@@ -3,18 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "tests/songs/merry_christmas/merry_rig.h"
+#include "tests/support/display_shapes.h"
 
 namespace hh::test {
 namespace {
 
-struct Size {
-  int w, h;
-};
-
-class MerryLayout : public ::testing::TestWithParam<Size> {};
+class MerryLayout : public ::testing::TestWithParam<DisplaySize> {};
 
 TEST_P(MerryLayout, EachSceneCoversTheDisplay) {
-  const Size size = GetParam();
+  const DisplaySize size = GetParam();
   MerryRig rig(size.w, size.h);
   rig.startSong();
   for (int n = 1; n <= 8; ++n) {
@@ -24,20 +21,12 @@ TEST_P(MerryLayout, EachSceneCoversTheDisplay) {
     ASSERT_TRUE(clip);
     // Fitted to the display width from a picture exactly 1280 units wide.
     EXPECT_NEAR(clip->scaleX, size.w / 1280.0, 1e-9);
-    Rect b = clip->boundsIn(nullptr);
-    EXPECT_LE(b.x, 0.5);
-    EXPECT_GE(b.right(), size.w - 0.5);
-    EXPECT_LE(b.y, 0.5);
-    EXPECT_GE(b.bottom(), size.h - 0.5);
+    expectCoversDisplay(*clip, size);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, MerryLayout,
-                         ::testing::Values(Size{1280, 800}, Size{1920, 1080}, Size{2048, 1536},
-                                           Size{800, 480}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
-                         });
+INSTANTIATE_TEST_SUITE_P(Displays, MerryLayout, ::testing::ValuesIn(displayShapes()),
+                         displayShapeName);
 
 }  // namespace
 }  // namespace hh::test
