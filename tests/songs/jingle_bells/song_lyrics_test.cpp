@@ -8,15 +8,12 @@
 
 #include "playback/cue_files.h"
 #include "tests/songs/jingle_bells/jingle_rig.h"
+#include "tests/support/lyric_colours.h"
 
 namespace hh::test {
 namespace {
 
 constexpr Rgba kBlack = 0x000000ff, kWhite = 0xffffffff;
-
-struct Colours {
-  Rgba text, highlight;
-};
 
 class JingleLyrics : public ::testing::TestWithParam<bool> {};
 
@@ -29,20 +26,10 @@ TEST_P(JingleLyrics, EveryCueShowsOnceWithItsWipeWhiteOverBlack) {
   JingleRig rig;
   rig.startSong(GetParam());
   const double t0 = rig.loop().now();
-  std::map<int, Colours> seen;  // by bucket, read as each line comes
-  std::size_t next = rig.trace().events.size();
-  ASSERT_TRUE(rig.runUntil(
-      [&] {
-        for (; next < rig.trace().events.size(); ++next) {
-          const Json& e = rig.trace().events[next];
-          if (e["ev"] != "lyric") continue;
-          auto* lyrics = rig.player()->jingleLyricsAS.get();
-          seen[e["bucket"]] = {lyrics->lyrics_text->format.color,
-                               lyrics->lyrics_highlight->format.color};
-        }
-        return rig.player()->endScreenShown();
-      },
-      200));
+  std::map<int, LyricColours> seen;  // by bucket, read as each line comes
+  ASSERT_TRUE(runReadingLyricColours(
+      rig, [&]() -> const LyricDisplay& { return *rig.player()->jingleLyricsAS; },
+      [&] { return rig.player()->endScreenShown(); }, 200, seen));
 
   for (const LyricCue& cue : table) {
     SCOPED_TRACE("bucket " + std::to_string(cue.bucket));

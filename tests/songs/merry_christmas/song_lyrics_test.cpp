@@ -6,22 +6,20 @@
 
 #include "playback/cue_files.h"
 #include "tests/songs/merry_christmas/merry_rig.h"
+#include "tests/support/lyric_colours.h"
 
 namespace hh::test {
 namespace {
 
-struct Colours {
-  Rgba text, highlight;
-};
 constexpr Rgba kBlack = 0x000000ff, kWhite = 0xffffffff;
 
 // The colours a line of bucket b is shown in: each end window recolours the lines after its
 // first position (the line of that very bucket is shown before any watcher sees it).
-Colours expectedColours(int bucket) {
+LyricColours expectedColours(int bucket) {
   const int windowStarts[] = {42, 73, 96, 129, 153};
   int changes = 0;
   for (int a : windowStarts) changes += bucket > a;
-  return changes % 2 == 0 ? Colours{kBlack, kWhite} : Colours{kWhite, kBlack};
+  return changes % 2 == 0 ? LyricColours{kBlack, kWhite} : LyricColours{kWhite, kBlack};
 }
 
 TEST(MerryLyrics, EveryCueShowsOnceWithItsWipeInTheSchedulesColours) {
@@ -33,20 +31,10 @@ TEST(MerryLyrics, EveryCueShowsOnceWithItsWipeInTheSchedulesColours) {
   MerryRig rig;
   rig.startSong();
   const double t0 = rig.loop().now();
-  std::map<int, Colours> seen;  // by bucket, read as each line comes
-  std::size_t next = rig.trace().events.size();
-  ASSERT_TRUE(rig.runUntil(
-      [&] {
-        for (; next < rig.trace().events.size(); ++next) {
-          const Json& e = rig.trace().events[next];
-          if (e["ev"] != "lyric") continue;
-          auto* lyrics = rig.player()->lyrics_ins_merrych.get();
-          seen[e["bucket"]] = {lyrics->lyrics_text->format.color,
-                               lyrics->lyrics_highlight->format.color};
-        }
-        return rig.player()->endScreenShown();
-      },
-      200));
+  std::map<int, LyricColours> seen;  // by bucket, read as each line comes
+  ASSERT_TRUE(runReadingLyricColours(
+      rig, [&]() -> const LyricDisplay& { return *rig.player()->lyrics_ins_merrych; },
+      [&] { return rig.player()->endScreenShown(); }, 200, seen));
 
   for (const LyricCue& cue : table) {
     SCOPED_TRACE("bucket " + std::to_string(cue.bucket));
@@ -62,7 +50,7 @@ TEST(MerryLyrics, EveryCueShowsOnceWithItsWipeInTheSchedulesColours) {
     double from = cue.bucket * 0.5 + std::fmod(cue.start, 0.5);
     EXPECT_NEAR(double(shown[0]["from"]) - t0, from, 2e-3);
     EXPECT_NEAR(double(shown[0]["to"]) - double(shown[0]["from"]), cue.end - cue.start, 2e-3);
-    Colours want = expectedColours(cue.bucket);
+    LyricColours want = expectedColours(cue.bucket);
     EXPECT_EQ(seen.at(cue.bucket).text, want.text);
     EXPECT_EQ(seen.at(cue.bucket).highlight, want.highlight);
   }
