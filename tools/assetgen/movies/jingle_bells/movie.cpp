@@ -1,5 +1,8 @@
 #include "tools/assetgen/movies/jingle_bells/movie.h"
 
+#include <string>
+
+#include "tools/assetgen/kit/error.h"
 #include "tools/assetgen/movies/jingle_bells/commons.h"
 #include "tools/assetgen/movies/scene_kit/scene_parts.h"
 #include "tools/assetgen/movies/scene_kit/scene_root.h"
@@ -17,6 +20,13 @@ void addJingleSc9(kit::PackBuilder& movie) {
 }
 
 }  // namespace
+
+int JingleScene::ruleFrame(std::string_view sceneClip, std::string_view path) const {
+  const HotspotData& h = scenes.hotspot(sceneClip, path);
+  if (h.atFrames.empty() || h.atFrames.front().frames.empty())
+    throw kit::Error(h.where + ": no frame rule for " + std::string(path));
+  return h.atFrames.front().frames.front();
+}
 
 void addJingleBells(kit::PackBuilder& library, const content::Sources& src) {
   kit::PackBuilder& movie = library.movie("jingleBells", "jingleBells");

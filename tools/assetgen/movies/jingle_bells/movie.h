@@ -5,6 +5,8 @@
 // (assets/scenes/jingle_bells.json).
 #pragma once
 
+#include <string_view>
+
 #include "tools/assetgen/content/sources.h"
 #include "tools/assetgen/kit/pack_builder.h"
 #include "tools/assetgen/movies/scene_kit/scene_triggers.h"
@@ -20,6 +22,10 @@ struct JingleScene {
   const content::Sources& src;
   const SceneTriggers& triggers;
   const SceneFile& scenes;
+
+  // Where the scene file's first frame rule of the hotspot acts: the frame a clip that comes
+  // in by itself is stopped on. Throws kit::Error when the hotspot has no frame rule.
+  int ruleFrame(std::string_view sceneClip, std::string_view path) const;
 };
 
 // Each registers its scene clip `jingleScN` in the movie's pack.

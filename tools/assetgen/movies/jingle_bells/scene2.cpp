@@ -36,8 +36,9 @@ const GroupPlace kStand{.at = {860, kGround}, .scale = 1.15};
 constexpr double kRiderScale = 0.54;  // in the team's units
 constexpr double kSantaSeat = -62, kGirlSeat = 34;
 
-// The arriving sleigh's frames: in on 2..35 (it stands on 35), then off after its laugh.
-constexpr int kArrived = 35, kRideFrames = 110;
+// The arriving sleigh's frames: in up to the frame its scene-file rule stops it on (35), then
+// off after its laugh.
+constexpr int kRideFrames = 110;
 constexpr double kAway = 1000;  // how far off to the left it starts, and to the right it ends
 
 // The girl giggles, bouncing, her face laughing.
@@ -98,17 +99,17 @@ void addRideLooks(const JingleScene& j) {
 
 // The arriving sleigh: hidden on frame 1, in from the left to its place on 2..35, standing
 // there on 35; from 36 Santa laughs (from 37) and it drives off to the right.
-kit::ClipBuilder arrivingSleigh(int laughAt) {
+kit::ClipBuilder arrivingSleigh(int arrived, int laughAt) {
   Performer p = Performer::thing("jb_sc2_ride_in", kRideFrames);
   p.fade("body", 1, 1, [](double) { return 0.0; });
-  p.body(kit::framed(1, kArrived,
-                     [](double f) {
-                       double u = kit::progress(int(f), 1, kArrived);
+  p.body(kit::framed(1, arrived,
+                     [arrived](double f) {
+                       double u = kit::progress(int(f), 1, arrived);
                        return Offset{-kAway * (1 - u) * (1 - u), 0, 1, 1, 0};
                      }),
-         1, kArrived);
-  p.swap("body", "jb_sc2_ride_stand", kArrived, kArrived);
-  p.swap("body", "jb_sc2_ride_off", kArrived + 1, kRideFrames);
+         1, arrived);
+  p.swap("body", "jb_sc2_ride_stand", arrived, arrived);
+  p.swap("body", "jb_sc2_ride_off", arrived + 1, kRideFrames);
   const int go = laughAt + 12;
   p.body(kit::framed(go, kRideFrames,
                      [=](double f) {
@@ -215,7 +216,8 @@ void addJingleSc2(const JingleScene& j) {
   Placement hidden = s.place(0, 0);
   hidden.visible = false;
   scene.part("jb_sc2_standing", "jingleSc2Sleigh1", hidden);
-  hotspot(movie, scene, "jingleSc2Sleigh", arrivingSleigh(t.first("jingleSc2Sleigh")),
+  hotspot(movie, scene, "jingleSc2Sleigh",
+          arrivingSleigh(j.ruleFrame("jingleSc2", "jingleSc2Sleigh"), t.first("jingleSc2Sleigh")),
           s.place(0, 0));
 
   // The tap areas over Santa, the girl and the horse where the sleigh stands.

@@ -34,8 +34,8 @@ using namespace jb8;
 namespace motion = kit::motion;
 
 constexpr double kLadderX = 336, kFoxScale = 0.85;
-constexpr int kClimb = 40;             // the fox's frames, its last at the top
-constexpr int kHover = 27, kFly = 96;  // Santa's sleigh: where it waits, its frames
+constexpr int kClimb = 40;  // the fox's frames, its last at the top
+constexpr int kFly = 96;    // Santa's sleigh's frames
 constexpr double kAway = 1100;
 
 // The fox climbs: it turns its nose up the ladder, climbs rung by rung and steps out onto the
@@ -170,19 +170,20 @@ void addFlyingLooks(const JingleScene& j) {
   }
 }
 
-kit::ClipBuilder flyingSleigh() {
+// It waits on the frame its scene-file rule stops it on.
+kit::ClipBuilder flyingSleigh(int hover) {
   Performer p = Performer::thing("jb_sc8_team_fly", kFly);
   p.fade("body", 1, 1, [](double) { return 0.0; });
-  p.body(kit::framed(1, kHover,
-                     [](double f) {
-                       const double u = kit::progress(int(f), 1, kHover), k = (1 - u) * (1 - u);
+  p.body(kit::framed(1, hover,
+                     [hover](double f) {
+                       const double u = kit::progress(int(f), 1, hover), k = (1 - u) * (1 - u);
                        return Offset{kAway * k, -120 * k, 1, 1, -6 * k};
                      }),
-         1, kHover);
-  p.swap("body", "jb_sc8_team_off", kHover + 1, kFly);
-  const int go = kHover + 14;
+         1, hover);
+  p.swap("body", "jb_sc8_team_off", hover + 1, kFly);
+  const int go = hover + 14;
   p.body(kit::framed(go, kFly,
-                     [](double f) {
+                     [go](double f) {
                        const double u = kit::progress(int(f), go, kFly), k = u * u;
                        return Offset{-kAway * k, -160 * k, 1, 1, 8 * k};
                      }),
@@ -228,7 +229,8 @@ void addJingleSc8(const JingleScene& j) {
           s.place(874, kGround + 8, 0.76));
   hotspot(movie, scene, "jingleSc8Elephant", sprayingElephant(j, t.first("jingleSc8Elephant")),
           s.place(1112, kGround + 6, 0.74, true));
-  hotspot(movie, scene, "jingleSc8SantaHorse", flyingSleigh(), s.place(660, 310));
+  hotspot(movie, scene, "jingleSc8SantaHorse",
+          flyingSleigh(j.ruleFrame("jingleSc8", "jingleSc8SantaHorse")), s.place(660, 310));
   arrowHint(scene, s, "jingleSc8Arrow", kLadderX + 6, kGround - 124);
   movie.clip("jingleSc8", scene, kit::Origin::joint);
 }
