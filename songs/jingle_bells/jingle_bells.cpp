@@ -55,9 +55,6 @@ JingleBellsClass::JingleBellsClass(PlatformContext& ctx, ChristmasLyricsClass::C
       ctx_(ctx),
       metrics_(runner.metrics),
       endPicture_(scenes.endPicture) {
-  jingleStg = ctx.root;
-  _width = metrics_._width;
-  _height = metrics_._height;
   jingleLyricsAS = std::make_unique<ChristmasLyricsClass>(ctx, metrics_, std::move(cues));
 
   for (const auto& [name, value] : scenes.flags) runner.flag(name) = value;
@@ -111,7 +108,7 @@ void JingleBellsClass::replayPoem() {
   end.hide();
   // A recording still playing out from the first run would sing over the new one.
   jingleLyricsAS->sound_channel_rhyme->stop();
-  stopAllSound();
+  sounds.stopAll();  // every pair's slot; the recording is the lyric line's
   home.setVisible(true);
   startRun();
 }
@@ -130,10 +127,6 @@ void JingleBellsClass::removeAllButton() {
   runner.leave();
   jingleLyricsAS->removelyric();
   home.remove();
-}
-
-void JingleBellsClass::stopAllSound() {
-  sounds.stopAll();  // every pair's slot; the recording is the lyric line's
 }
 
 }  // namespace hh

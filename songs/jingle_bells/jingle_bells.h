@@ -66,8 +66,6 @@ class JingleBellsClass {
   HomeButton home;
   EndScreen end;
 
-  std::shared_ptr<Container> jingleStg;
-  double _width = 0, _height = 0;
   std::unique_ptr<ChristmasLyricsClass> jingleLyricsAS;
   ClipPtr jingleClip;
   std::string RN, Karaoke;
@@ -102,7 +100,6 @@ class JingleBellsClass {
                       const std::string& path, double seconds);
   void climbLadder(Scene& scene, Hotspot& fox, const std::string& flag);
   void jingleEndPoem();
-  void stopAllSound();
   void startRun();
 
   PlatformContext& ctx_;
