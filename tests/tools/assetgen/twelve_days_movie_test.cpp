@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "playback/scene_file/scene_file.h"
 #include "tests/tools/assetgen/generated.h"
 #include "tools/assetgen/movies/scene_kit/scene_parts.h"
 #include "tools/assetgen/movies/twelve_days/overlays.h"
@@ -17,6 +18,13 @@ namespace {
 
 const kit::PackBuilder& movie() {
   return *test::generatedPacks().movies().at("12DOCscenes");
+}
+
+const movies::DayData& days() {
+  static const SceneFile file =
+      readSceneFile(test::sourceDir() + "/assets/scenes/twelve_days.json");
+  static const movies::DayData data(file);
+  return data;
 }
 
 TEST(TwelveDaysMovie, EverySceneIsDrawnFromItsTopLeftAtTheSameSize) {
@@ -38,7 +46,8 @@ TEST(TwelveDaysMovie, OverlayCharactersStandClearOfTheLyricLineOnEveryDisplay) {
     for (const auto& [W, H] : displays) {
       SCOPED_TRACE("day " + std::to_string(day) + " at " + std::to_string(int(W)) + "x" +
                    std::to_string(int(H)));
-      const std::vector<movies::Standing> all = movies::tdoc::overlaysOf(movie(), day, W, H);
+      const std::vector<movies::Standing> all =
+          movies::tdoc::overlaysOf(movie(), days(), day, W, H);
       ASSERT_EQ(all.size(), std::size_t(day));
       for (std::size_t i = 0; i < all.size(); ++i) {
         const movies::Standing& c = all[i];

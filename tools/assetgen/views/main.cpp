@@ -42,10 +42,11 @@ int main(int argc, char** argv) {
     hh::generate(pb, assets, font);
     for (const auto& [movie, file] : hh::readSceneFiles(assets + "/scenes")) {
       hh::ViewOptions o = options;
+      const hh::movies::DayData days(file);
       if (movie == "12DOCscenes") {
         const hh::kit::PackBuilder& m = *pb.movies().at(movie);
-        o.overlays = [&m](int day, double W, double H) {
-          return hh::movies::tdoc::overlaysOf(m, day, W, H);
+        o.overlays = [&m, &days](int day, double W, double H) {
+          return hh::movies::tdoc::overlaysOf(m, days, day, W, H);
         };
       }
       const std::string dir = out + "/" + movie;

@@ -83,4 +83,11 @@ const HookRef& DayData::tapHook(int day, const std::string& path) const {
   throw kit::Error(h.where + ": its tap runs no hook");
 }
 
+const HookRef& DayData::startHook(int day, const std::string& name) const {
+  const SceneData& s = scene(day);
+  for (const HookRef& h : s.onStart)
+    if (h.name == name) return h;
+  throw kit::Error(s.where + ": no start hook " + name);
+}
+
 }  // namespace hh::movies

@@ -34,6 +34,8 @@ class DayData {
   int recapFrom(int day, const std::string& path) const;
   // The arguments of the hook its tap runs.
   const HookRef& tapHook(int day, const std::string& path) const;
+  // The arguments of the scene's start hook `name`.
+  const HookRef& startHook(int day, const std::string& name) const;
 
  private:
   const HotspotData& hotspot(int day, const std::string& path) const;
