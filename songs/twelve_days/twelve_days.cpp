@@ -31,19 +31,10 @@ const std::vector<LyricCue>& cuesOf(const SongData& data) {
   return it == data.cues.end() ? none : it->second;
 }
 
-// The tablet layout: an iPad's resolution on iOS, a display root of its height on a desktop;
-// never on Android.
+// The tablet layout: a display as high as an iPad's (on iOS the height is its resolution's
+// portrait width), never on Android.
 bool tabletLayout(const Services& s, const DisplayMetrics& m) {
-  auto ipad = [](double v) { return v == 768 || v == 1536; };
-  switch (s.platform) {
-    case PlatformKind::ios:
-      return ipad(s.resolutionX);
-    case PlatformKind::other:
-      return ipad(m._height);
-    case PlatformKind::android:
-      return false;
-  }
-  return false;
+  return s.platform != PlatformKind::android && (m._height == 768 || m._height == 1536);
 }
 
 }  // namespace
@@ -56,8 +47,7 @@ TwelveDaysOfChristmas::TwelveDaysOfChristmas(PlatformContext& ctx, const SongDat
       home(ctx, runner.metrics),
       end(ctx, runner.metrics, endScreen(), [this] { replay12DaysRhyme(); }),
       ctx_(ctx) {
-  iPad = tabletLayout(ctx.services, runner.metrics);
-  runner.tablet = iPad;
+  runner.tablet = tabletLayout(ctx.services, runner.metrics);
   for (const auto& [name, value] : data.scenes.flags) runner.flag(name) = value;
   runner.scenes = bindScenes(data.scenes, hooks());
   // A day's set-up makes its own sounds and drops the day before's (the scene file says so).
@@ -98,7 +88,6 @@ const std::vector<DisplayPtr>& TwelveDaysOfChristmas::characterArray() const {
 }
 
 void TwelveDaysOfChristmas::load12DOC(const ClipPtr& clip, const std::string& karaoke) {
-  clipTDOC = clip;
   runner.movie = clip;
   Karo = karaoke;
   load12DOC_Scene1();

@@ -66,9 +66,7 @@ class TwelveDaysOfChristmas {
   HomeButton home;
   EndScreen end;
 
-  ClipPtr clipTDOC;                                    // the scene movie's root clip
   std::string Karo = "off";                            // the karaoke flag as handed over
-  bool iPad = false;                                   // the tablet placement
   ChannelPtr mainSoundChannel12DOC = Channel::idle();  // the playing recording
 
  private:
