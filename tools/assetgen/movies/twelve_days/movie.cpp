@@ -1,8 +1,9 @@
-// The movie's root: one frame per day, each holding that day's scene clip at the root's
-// top-left, where the player's placement expects it.
+// The movie: every day's scene clip, then the root with one frame per day, each holding that
+// day's scene clip at the root's top-left, where the player's placement expects it.
 #include "tools/assetgen/movies/twelve_days/movie.h"
 
 #include "tools/assetgen/movies/scene_kit/scene_parts.h"
+#include "tools/assetgen/movies/scene_kit/scene_root.h"
 
 namespace hh::movies {
 
@@ -15,14 +16,7 @@ void addTwelveDays(kit::PackBuilder& library, const content::Sources& src) {
   void (*const days[])(const DayScene&) = {addDay1, addDay2, addDay3, addDay4,  addDay5,  addDay6,
                                            addDay7, addDay8, addDay9, addDay10, addDay11, addDay12};
   for (auto add : days) add(d);
-
-  kit::ClipBuilder root(file.frames);
-  int layer = root.layer();
-  for (const SceneData& scene : file.scenes) {
-    root.span(layer, scene.clip, scene.clip, scene.frame, scene.frame);
-    root.stop(scene.frame);  // the player moves the movie; it never plays on by itself
-  }
-  movie.clip(file.movie, root, kit::Origin::topLeft);
+  addSceneRoot(movie, file.movie, file);
 }
 
 }  // namespace hh::movies
