@@ -26,9 +26,14 @@ std::string traceLine(const trace::Json& e) {
   return e.dump(-1, ' ', false, trace::Json::error_handler_t::replace) + "\n";
 }
 
-// The trace event of a run that stops before its first step.
-std::string refusalLine(const std::string& message) {
-  return traceLine({{"t", 0.0}, {"ev", "error"}, {"message", message}});
+// A run that stops before its first step: "hollyhop: <message>" on standard error and, when
+// `trace` is open, the message as the trace's one `error` event; returns `status`.
+int refusal(OutputFile& trace, const std::string& message, int status) {
+  std::cerr << "hollyhop: " << message << "\n";
+  std::string why;
+  if (trace.isOpen())
+    trace.write(traceLine({{"t", 0.0}, {"ev", "error"}, {"message", message}}), why);
+  return status;
 }
 
 // `t + span`, held below the end of the clock.
@@ -113,12 +118,7 @@ class Run {
   }
 
   // A script that cannot be run: its line, and the trace's one event.
-  int refuse(const std::string& message) {
-    std::cerr << "hollyhop: " << message << "\n";
-    std::string why;
-    if (out_.isOpen()) out_.write(refusalLine(message), why);
-    return exitBadArguments;
-  }
+  int refuse(const std::string& message) { return refusal(out_, message, exitBadArguments); }
 
   bool traceFailed() const { return !traceError_.empty(); }
   bool over() const { return p_.services.quitRequested || traceFailed(); }
@@ -252,13 +252,11 @@ int runHeadless(const HeadlessConfig& config, const AppFactory& app) {
 }
 
 int refuseHeadless(const HeadlessConfig& config, const std::string& message, int status) {
-  std::cerr << "hollyhop: " << message << "\n";
   // The run never starts; a trace asked for still says why, in its one event.
   OutputFile trace;
   std::string why;
-  if (!config.trace.empty() && trace.open(config.trace, false, why))
-    trace.write(refusalLine(message), why);
-  return status;
+  if (!config.trace.empty()) trace.open(config.trace, false, why);
+  return refusal(trace, message, status);
 }
 
 }  // namespace hh
