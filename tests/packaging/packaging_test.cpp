@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/shell_word.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -33,12 +35,9 @@ struct Result {
   std::string out;  // standard output and error together
 };
 
-// A path as one word of a shell command line, whatever it holds (a checkout under
-// "/tmp/My Projects/..." has spaces; a folder name may hold a quote).
+// A path as one word of a shell command line, whatever it holds.
 std::string q(const fs::path& p) {
-  std::string s = "'";
-  for (char c : p.string()) s += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return s + "'";
+  return hh::test::shellWord(p.string());
 }
 
 // Runs a shell command line, its output captured.

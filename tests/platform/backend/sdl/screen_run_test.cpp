@@ -29,6 +29,7 @@
 #include "platform/backend/sdl/window_cursor.h"
 #include "tests/platform/backend/sdl/x_client.h"
 #include "tests/support/app_process.h"
+#include "tests/support/shell_word.h"
 
 extern char** environ;
 
@@ -280,8 +281,8 @@ class OnXvfb : public ScreenRun {
   // Runs xdotool on this display; its output, trimmed.
   std::string xdotool(const std::string& args) const {
     const fs::path out = dir / "xdotool.out";
-    std::string cmd =
-        "DISPLAY=" + display + " timeout 20 xdotool " + args + " >" + out.string() + " 2>/dev/null";
+    std::string cmd = "DISPLAY=" + display + " timeout 20 xdotool " + args + " >" +
+                      test::shellWord(out.string()) + " 2>/dev/null";
     if (std::system(cmd.c_str()) != 0) return "";
     std::string s = readFile(out);
     while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
@@ -416,7 +417,8 @@ TEST_F(OnXvfb, TheLargePointerShowsForTheMouseAndHidesAfterATouch) {
   auto shot = [&](const std::string& name) {
     if (!shots) return;
     SDL_PumpEvents();
-    std::string cmd = "DISPLAY=" + display + " scrot -o -p " + shots + "/" + name + ".png";
+    std::string cmd = "DISPLAY=" + display + " scrot -o -p " +
+                      test::shellWord(std::string(shots) + "/" + name + ".png");
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
   };
   // Runs SDL's events through the cursor until one of `type` came (bounded).
