@@ -26,6 +26,44 @@ ShapeData markerShape(const kit::Palette& pal) {
   return p.shape();
 }
 
+Rect clipBounds(const kit::PackBuilder& pb, const ClipDef& clip, int frame, bool strict);
+
+// A symbol's drawn bounds on `frame` (a shape's or a rectangle's whatever the frame); a symbol
+// that draws nothing (a text, a sound) throws when `strict`, else measures empty.
+Rect symbolBounds(const kit::PackBuilder& pb, const std::string& symbol, int frame, bool strict) {
+  const SymbolDef* def = pb.find(symbol);
+  if (!def) throw kit::Error("drawnBounds: no symbol " + symbol);
+  switch (def->kind) {
+    case SymbolDef::Kind::shape:
+      return def->shapeData.bounds;
+    case SymbolDef::Kind::rect:
+      return Rect::of(0, 0, def->rect.w, def->rect.h);
+    case SymbolDef::Kind::clip:
+      return clipBounds(pb, def->clip, frame, strict);
+    default:
+      if (strict) throw kit::Error("drawnBounds: " + symbol + " is not drawn");
+      return Rect{};
+  }
+}
+
+// The clip's children standing on `frame`, each at its placement there and measured on its
+// own frame 1; hidden ones do not count, transparent ones do (as the display counts them).
+Rect clipBounds(const kit::PackBuilder& pb, const ClipDef& clip, int frame, bool strict) {
+  Rect all;
+  for (const LayerDef& layer : clip.layers) {
+    for (const SpanDef& span : layer.spans) {
+      if (frame < span.first || frame > span.last || span.keys.empty()) continue;
+      Span s;
+      s.keys = span.keys;
+      const Placement at = Timeline::placementAt(s, frame);
+      if (!at.visible) continue;
+      const Rect child = symbolBounds(pb, span.symbol, 1, strict);
+      all = all.united(Matrix::compose(at.x, at.y, at.scaleX, at.scaleY, at.rotation).map(child));
+    }
+  }
+  return all;
+}
+
 }  // namespace
 
 void addSceneCommons(kit::PackBuilder& movie, const kit::Palette& pal) {
@@ -83,27 +121,15 @@ Rect shapeBounds(const kit::PackBuilder& pb, const std::string& shape) {
 }
 
 Rect drawnBounds(const kit::PackBuilder& pb, const std::string& symbol) {
-  const SymbolDef* def = pb.find(symbol);
-  if (!def) throw kit::Error("drawnBoundsOn: no symbol " + symbol);
-  if (def->kind == SymbolDef::Kind::shape) return def->shapeData.bounds;
-  if (def->kind == SymbolDef::Kind::rect) return Rect::of(0, 0, def->rect.w, def->rect.h);
-  if (def->kind != SymbolDef::Kind::clip)
-    throw kit::Error("drawnBounds: " + symbol + " is not drawn");
-  return drawnBounds(pb, def->clip);
+  return symbolBounds(pb, symbol, 1, true);
 }
 
 Rect drawnBounds(const kit::PackBuilder& pb, const ClipDef& clip) {
-  Rect r;
-  for (const LayerDef& layer : clip.layers) {
-    for (const SpanDef& span : layer.spans) {
-      if (span.first != 1 || span.keys.empty()) continue;
-      const Placement& at = span.keys.front().at;
-      if (!at.visible) continue;
-      Matrix m = Matrix::compose(at.x, at.y, at.scaleX, at.scaleY, at.rotation);
-      r = r.united(m.map(drawnBounds(pb, span.symbol)));
-    }
-  }
-  return r;
+  return clipBounds(pb, clip, 1, true);
+}
+
+Rect drawnBoundsOn(const kit::PackBuilder& pb, const std::string& symbol, int frame) {
+  return symbolBounds(pb, symbol, frame, false);
 }
 
 kit::SpanRef tapArea(kit::PackBuilder& movie, kit::ClipBuilder& scene, const SceneSpace& s,
@@ -113,35 +139,6 @@ kit::SpanRef tapArea(kit::PackBuilder& movie, kit::ClipBuilder& scene, const Sce
   p.noOutline().fill(0).rect(0, 0, area.w, area.h);
   movie.shape(symbol, p.shape(), kit::Origin::topLeft);
   return scene.part(symbol, name, s.place(area.x, area.y));
-}
-
-Rect drawnBoundsOn(const kit::PackBuilder& pb, const std::string& symbol, int frame) {
-  const SymbolDef* def = pb.find(symbol);
-  if (!def) throw kit::Error("drawnBoundsOn: no symbol " + symbol);
-  switch (def->kind) {
-    case SymbolDef::Kind::shape:
-      return def->shapeData.bounds;
-    case SymbolDef::Kind::rect:
-      return Rect::of(0, 0, def->rect.w, def->rect.h);
-    case SymbolDef::Kind::clip:
-      break;
-    default:
-      return Rect{};
-  }
-  Rect all;
-  for (const LayerDef& layer : def->clip.layers) {
-    for (const SpanDef& span : layer.spans) {
-      if (frame < span.first || frame > span.last) continue;
-      Span s;
-      s.keys = span.keys;
-      const Placement at = Timeline::placementAt(s, frame);
-      if (!at.visible) continue;  // as the display counts them: transparent ones too
-      Rect child = drawnBoundsOn(pb, span.symbol, 1);
-      if (child.empty) continue;
-      all = all.united(Matrix::compose(at.x, at.y, at.scaleX, at.scaleY, at.rotation).map(child));
-    }
-  }
-  return all;
 }
 
 }  // namespace hh::movies
