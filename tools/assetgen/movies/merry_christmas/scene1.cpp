@@ -132,7 +132,7 @@ void addMerrySc1(const MerryScene& m) {
   kit::PackBuilder& movie = m.movie;
   const SceneTriggers& t = m.triggers;
   const SceneSpace s = m.space("Merry_Sc1");
-  sc1::addPictures(movie, m.src);
+  sc1::addPictures(movie, s, m.src);
   kit::ClipBuilder scene(1);
   scene.part("mc_sc1_back", "room");
 

@@ -186,8 +186,7 @@ void shelf(Pen& p) {
   p.roundRect(kShelfX - 84, kShelfY, 168, 16, 5);
 }
 
-ShapeData room(const kit::Palette& pal) {
-  SceneSpace s{Registration::topLeft};
+ShapeData room(const SceneSpace& s, const kit::Palette& pal) {
   Pen p = s.pen(pal);
   wall(p);
   floor(p);
@@ -269,9 +268,9 @@ void handBell(Pen& p, const content::Sources& src) {
 
 }  // namespace
 
-void addPictures(kit::PackBuilder& movie, const content::Sources& src) {
+void addPictures(kit::PackBuilder& movie, const SceneSpace& s, const content::Sources& src) {
   const kit::Palette& pal = src.palette;
-  movie.shape("mc_sc1_back", room(pal), kit::Origin::joint);
+  movie.shape("mc_sc1_back", room(s, pal), kit::Origin::joint);
   movie.shape("mc_sc1_rod", rod(pal), kit::Origin::joint);
   movie.shape("mc_sc1_curtain_l", curtain(pal, false), kit::Origin::joint);
   movie.shape("mc_sc1_curtain_r", curtain(pal, true), kit::Origin::joint);

@@ -6,6 +6,7 @@
 #include "tools/assetgen/content/sources.h"
 #include "tools/assetgen/kit/pack_builder.h"
 #include "tools/assetgen/kit/rig.h"
+#include "tools/assetgen/movies/scene_kit/scene_space.h"
 
 namespace hh::movies::sc1 {
 
@@ -22,7 +23,7 @@ inline constexpr double kShelfX = 935;    // its middle
 inline constexpr double kBellX = 340, kBellHookY = 100;  // where the bell hangs from its ribbon
 
 // Registers every picture below in the movie pack under "mc_sc1_…".
-void addPictures(kit::PackBuilder& movie, const content::Sources& src);
+void addPictures(kit::PackBuilder& movie, const SceneSpace& s, const content::Sources& src);
 
 // The toy doll's parts (legs, body, arm_l, arm_r, head), about 160 units tall, origin between
 // its feet; the shoulder and hand of its left arm at rest (for the claps).

@@ -98,7 +98,7 @@ void addMerrySc2(const MerryScene& m) {
   const SceneTriggers& t = m.triggers;
   const kit::Palette& pal = m.src.palette;
   const SceneSpace s = m.space("Merry_Sc2");
-  sc2::addPictures(movie, m.src);
+  sc2::addPictures(movie, s, m.src);
   kit::ClipBuilder scene(1);
   scene.part("mc_sc2_back", "street");
 

@@ -228,8 +228,7 @@ void hedge(Pen& p) {
   }
 }
 
-ShapeData hedges(const kit::Palette& pal) {
-  SceneSpace s{Registration::centred};
+ShapeData hedges(const SceneSpace& s, const kit::Palette& pal) {
   Pen p = s.pen(pal);
   hedge(p);
   auto left = p.scoped();
@@ -238,8 +237,7 @@ ShapeData hedges(const kit::Palette& pal) {
   return p.shape();
 }
 
-ShapeData backdrop(const kit::Palette& pal) {
-  SceneSpace s{Registration::centred};
+ShapeData backdrop(const SceneSpace& s, const kit::Palette& pal) {
   Pen p = s.pen(pal);
   sky(p);
   hills(p);
@@ -329,11 +327,11 @@ ShapeData doorGlow(const kit::Palette& pal) {
 
 }  // namespace
 
-void addPictures(kit::PackBuilder& movie, const content::Sources& src) {
+void addPictures(kit::PackBuilder& movie, const SceneSpace& s, const content::Sources& src) {
   const kit::Palette& pal = src.palette;
-  movie.shape("mc_sc2_back", backdrop(pal), kit::Origin::joint);
+  movie.shape("mc_sc2_back", backdrop(s, pal), kit::Origin::joint);
   movie.shape("mc_sc2_fir", fir(pal), kit::Origin::feet);
-  movie.shape("mc_sc2_hedges", hedges(pal), kit::Origin::joint);
+  movie.shape("mc_sc2_hedges", hedges(s, pal), kit::Origin::joint);
   movie.shape("mc_sc2_doorway", doorway(pal), kit::Origin::joint);
   movie.shape("mc_sc2_door", door(pal, src), kit::Origin::joint);
   movie.shape("mc_sc2_doorglow", doorGlow(pal), kit::Origin::centre);

@@ -4,6 +4,7 @@
 
 #include "tools/assetgen/content/sources.h"
 #include "tools/assetgen/kit/pack_builder.h"
+#include "tools/assetgen/movies/scene_kit/scene_space.h"
 
 namespace hh::movies::sc2 {
 
@@ -16,6 +17,6 @@ inline constexpr double kRoadY = 600;
 inline constexpr double kDoorL = -20, kDoorR = 20, kDoorSill = -4;
 
 // Registers every picture below in the movie pack under "mc_sc2_…".
-void addPictures(kit::PackBuilder& movie, const content::Sources& src);
+void addPictures(kit::PackBuilder& movie, const SceneSpace& s, const content::Sources& src);
 
 }  // namespace hh::movies::sc2

@@ -139,7 +139,7 @@ void addMerrySc3(const MerryScene& m) {
   // garland's loop over the fireplace.
   constexpr double kBellScale = 0.8;
   const double hook = kBellHook, bellTop = hook + (kWreathY - 50 - hook) / kBellScale;
-  addPictures(movie, m.src.palette, bellTop - hook);
+  addPictures(movie, s, m.src.palette, bellTop - hook);
 
   kit::ClipBuilder scene(1);
   scene.part("mc_sc3_back", "back");

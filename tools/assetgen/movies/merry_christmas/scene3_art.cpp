@@ -428,8 +428,8 @@ ShapeData table(const kit::Palette& pal, double top) {
 
 }  // namespace
 
-void addPictures(kit::PackBuilder& movie, const kit::Palette& pal, double bellLength) {
-  const SceneSpace s{Registration::standing};
+void addPictures(kit::PackBuilder& movie, const SceneSpace& s, const kit::Palette& pal,
+                 double bellLength) {
   movie.shape("mc_sc3_back", backdrop(s, pal), kit::Origin::joint);
   movie.shape("mc_sc3_sill", sill(s, pal), kit::Origin::joint);
   movie.shape("mc_sc3_sock_red", stocking(pal, pal.holly, pal.snow, pal.pine), kit::Origin::top);

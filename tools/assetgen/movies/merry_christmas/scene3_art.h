@@ -26,7 +26,8 @@ inline constexpr double kWreathY = 250, kWreathR = 66;
 // Registers "mc_sc3_back", "mc_sc3_sill", the stockings "mc_sc3_sock_red", "_green" and
 // "_blue" (hanging from their loops), the presents "mc_sc3_gift_blue" and "_gold" (standing)
 // and the bell's ribbon "mc_sc3_bell_ribbon", `bellLength` down to the bell.
-void addPictures(kit::PackBuilder& movie, const kit::Palette& pal, double bellLength);
+void addPictures(kit::PackBuilder& movie, const SceneSpace& s, const kit::Palette& pal,
+                 double bellLength);
 
 // Grandma, front view, about 235 units tall, origin between her feet: parts body, arm_l,
 // arm_r and head, her laughing eyes "mc_sc3_lady_happy" (over her head) and her plate

@@ -97,7 +97,7 @@ void addMerrySc4(const MerryScene& m) {
   kit::PackBuilder& movie = m.movie;
   const SceneTriggers& t = m.triggers;
   const SceneSpace s = m.space("Merry_Sc4");
-  addPictures(movie, m.src.palette);
+  addPictures(movie, s, m.src.palette);
 
   kit::ClipBuilder scene(1);
   scene.part("mc_sc4_back", "back");

@@ -256,8 +256,7 @@ ShapeData basketFront(const kit::Palette& pal) {
 
 }  // namespace
 
-void addPictures(kit::PackBuilder& movie, const kit::Palette& pal) {
-  const SceneSpace s{Registration::centred};
+void addPictures(kit::PackBuilder& movie, const SceneSpace& s, const kit::Palette& pal) {
   movie.shape("mc_sc4_back", backdrop(s, pal), kit::Origin::joint);
   movie.shape("mc_sc4_fir_low", firLow(pal), kit::Origin::feet);
   movie.shape("mc_sc4_fir_crown", firCrown(pal), kit::Origin::joint);

@@ -24,6 +24,6 @@ inline constexpr double kCrown = -250;
 inline constexpr double kRim = -52;
 
 // Registers "mc_sc4_back" and the pieces above.
-void addPictures(kit::PackBuilder& movie, const kit::Palette& pal);
+void addPictures(kit::PackBuilder& movie, const SceneSpace& s, const kit::Palette& pal);
 
 }  // namespace hh::movies::sc4

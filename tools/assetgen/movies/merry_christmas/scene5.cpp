@@ -206,7 +206,7 @@ void addMerrySc5(const MerryScene& m) {
   kit::PackBuilder& movie = m.movie;
   const SceneTriggers& t = m.triggers;
   const SceneSpace s = m.space("Merry_Sc5");
-  addPictures(movie, m.src.palette);
+  addPictures(movie, s, m.src.palette);
 
   kit::ClipBuilder scene(1);
   scene.part("mc_sc5_back", "back");

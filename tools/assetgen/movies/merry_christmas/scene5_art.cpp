@@ -500,8 +500,7 @@ ShapeData lampCord(const kit::Palette& pal) {
 
 }  // namespace
 
-void addPictures(kit::PackBuilder& movie, const kit::Palette& pal) {
-  const SceneSpace s{Registration::centred};
+void addPictures(kit::PackBuilder& movie, const SceneSpace& s, const kit::Palette& pal) {
   movie.shape("mc_sc5_back", backdrop(pal, s), kit::Origin::joint);
   movie.shape("mc_sc5_wreath", wreathShape(pal), kit::Origin::joint);
   movie.shape("mc_sc5_bell_ribbon", ribbon(pal, kBellDrop), kit::Origin::joint);

@@ -24,6 +24,6 @@ inline constexpr double kTableTop = -118, kCakeTop = -64, kCandleH = 44;
 inline constexpr Point kShade{0, -372}, kCordTop{52, -322};
 
 // Registers every picture of the scene under "mc_sc5_…".
-void addPictures(kit::PackBuilder& movie, const kit::Palette& pal);
+void addPictures(kit::PackBuilder& movie, const SceneSpace& s, const kit::Palette& pal);
 
 }  // namespace hh::movies::sc5

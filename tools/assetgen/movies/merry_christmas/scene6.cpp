@@ -135,7 +135,7 @@ void addMerrySc6(const MerryScene& m) {
   kit::PackBuilder& movie = m.movie;
   const SceneTriggers& t = m.triggers;
   const SceneSpace s = m.space("Merry_Sc6");
-  addPictures(movie, m.src.palette);
+  addPictures(movie, s, m.src.palette);
 
   kit::ClipBuilder scene(1);
   scene.part("mc_sc6_back", "back");

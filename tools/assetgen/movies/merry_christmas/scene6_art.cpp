@@ -162,8 +162,7 @@ ShapeData reins(const kit::Palette& pal) {
 
 }  // namespace
 
-void addPictures(kit::PackBuilder& movie, const kit::Palette& pal) {
-  const SceneSpace s{Registration::standing};
+void addPictures(kit::PackBuilder& movie, const SceneSpace& s, const kit::Palette& pal) {
   movie.shape("mc_sc6_back", backdrop(pal, s), kit::Origin::joint);
   movie.shape("mc_sc6_tree_snow", treeSnow(pal), kit::Origin::joint);
   movie.shape("mc_sc6_reins", reins(pal), kit::Origin::joint);

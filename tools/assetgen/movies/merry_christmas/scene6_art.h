@@ -19,6 +19,6 @@ inline constexpr double kSleighScale = 0.56;
 inline constexpr double kSleighX = 457, kSleighY = 172;  // the sleigh's origin, under its middle
 
 // Registers "mc_sc6_back", "mc_sc6_tree_snow" (over the library tree) and "mc_sc6_reins".
-void addPictures(kit::PackBuilder& movie, const kit::Palette& pal);
+void addPictures(kit::PackBuilder& movie, const SceneSpace& s, const kit::Palette& pal);
 
 }  // namespace hh::movies::sc6

@@ -156,7 +156,7 @@ void addMerrySc7(const MerryScene& m) {
   kit::PackBuilder& movie = m.movie;
   const SceneTriggers& t = m.triggers;
   const SceneSpace s = m.space("Merry_Sc7");
-  addPictures(movie, m.src.palette);
+  addPictures(movie, s, m.src.palette);
   // The library's engine faces right: mirrored, its nose is at the train's left end.
   const double k = kEngineScale, ex = shapeBounds(movie, "train_engine").right() * k,
                ey = kRail - 30 * k;

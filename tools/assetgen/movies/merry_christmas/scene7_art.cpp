@@ -12,8 +12,6 @@ namespace {
 
 using kit::Pen;
 
-const SceneSpace kSpace{Registration::standing};
-
 // A hill: the bump of `h` filled and edged, within the scene.
 void hill(Pen& p, const Hill& h, Rgba top, Rgba low, Rgba edge) {
   double x0 = std::max(0.0, h.c - h.w), x1 = std::min(kSceneW, h.c + h.w);
@@ -38,9 +36,9 @@ void farFir(Pen& p, double x, double y, double h, Rgba color) {
   p.roundPolygon({{x, y - h}, {x + h * 0.32, y}, {x - h * 0.32, y}}, 3);
 }
 
-ShapeData backdrop(const kit::Palette& pal) {
-  Pen p = kSpace.pen(pal);
-  const double top = kSpace.backTop(), bottom = kSpace.backBottom();
+ShapeData backdrop(const SceneSpace& s, const kit::Palette& pal) {
+  Pen p = s.pen(pal);
+  const double top = s.backTop(), bottom = s.backBottom();
   const Rgba softEdge = kit::mix(pal.sky, pal.greyDark, 0.45);
   // The sky, bright blue overhead and pale towards the hills.
   p.noOutline().linear(pal.sky, pal.skyPale, {0, top + 80}, {0, 470});
@@ -268,8 +266,8 @@ double nearY(double x) {
   return 586 + 7 * std::sin(x / 140) + 4 * std::sin(x / 53 + 1);
 }
 
-void addPictures(kit::PackBuilder& movie, const kit::Palette& pal) {
-  movie.shape("mc_sc7_back", backdrop(pal), kit::Origin::joint);
+void addPictures(kit::PackBuilder& movie, const SceneSpace& s, const kit::Palette& pal) {
+  movie.shape("mc_sc7_back", backdrop(s, pal), kit::Origin::joint);
   movie.shape("mc_sc7_fir", fir(pal), kit::Origin::feet);
   movie.shape("mc_sc7_doll", doll(pal), kit::Origin::feet);
   const Rgba wagonColor[2] = {pal.teal, pal.plum};

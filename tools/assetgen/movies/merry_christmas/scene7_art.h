@@ -38,6 +38,6 @@ double nearY(double x);
 // Registers "mc_sc7_back", "mc_sc7_fir" (about 215 tall, origin at its foot), "mc_sc7_doll"
 // (a round nesting doll about 110 tall) and the wagons "mc_sc7_wagon1", "mc_sc7_wagon1_back"
 // and the same for 2 (origin under their middle, on the rail).
-void addPictures(kit::PackBuilder& movie, const kit::Palette& pal);
+void addPictures(kit::PackBuilder& movie, const SceneSpace& s, const kit::Palette& pal);
 
 }  // namespace hh::movies::sc7

@@ -104,7 +104,7 @@ void addMerrySc8(const MerryScene& m) {
   kit::PackBuilder& movie = m.movie;
   const SceneTriggers& t = m.triggers;
   const SceneSpace s = m.space("Merry_Sc8");
-  addPictures(movie, m.src.palette);
+  addPictures(movie, s, m.src.palette);
   addPlane(movie);
 
   kit::ClipBuilder scene(1);

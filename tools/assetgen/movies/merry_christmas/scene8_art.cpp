@@ -12,8 +12,6 @@ namespace {
 
 using kit::Pen;
 
-const SceneSpace kSpace{Registration::centred};
-
 // A row of far-off houses around the square, dark against the dusk, their windows lit.
 void farHouses(Pen& p, const kit::Palette& pal) {
   struct House {
@@ -55,9 +53,9 @@ void farHouses(Pen& p, const kit::Palette& pal) {
   }
 }
 
-ShapeData backdrop(const kit::Palette& pal) {
-  Pen p = kSpace.pen(pal);
-  const double top = kSpace.backTop(), bottom = kSpace.backBottom();
+ShapeData backdrop(const SceneSpace& s, const kit::Palette& pal) {
+  Pen p = s.pen(pal);
+  const double top = s.backTop(), bottom = s.backBottom();
   // Dusk: deep blue overhead, plum lower down, a warm glow along the rooftops.
   p.noOutline().linear(pal.night, pal.plum, {0, top}, {0, 430});
   p.rect(0, top, kSceneW, bottom - top);
@@ -179,8 +177,8 @@ double wireY(double x) {
   return kWireTop + kWireSag * (1 - t * t);
 }
 
-void addPictures(kit::PackBuilder& movie, const kit::Palette& pal) {
-  movie.shape("mc_sc8_back", backdrop(pal), kit::Origin::joint);
+void addPictures(kit::PackBuilder& movie, const SceneSpace& s, const kit::Palette& pal) {
+  movie.shape("mc_sc8_back", backdrop(s, pal), kit::Origin::joint);
   movie.shape("mc_sc8_plane_body", plane(pal), kit::Origin::joint);
   movie.shape("mc_sc8_prop_blade", propBlade(pal), kit::Origin::centre);
 }

@@ -17,6 +17,6 @@ inline constexpr double kGround = 500;
 
 // Registers "mc_sc8_back", "mc_sc8_plane_body" (a biplane facing left, about 170 long, origin
 // at its middle; its nose 84 left of it) and "mc_sc8_prop_blade" (seen edge-on).
-void addPictures(kit::PackBuilder& movie, const kit::Palette& pal);
+void addPictures(kit::PackBuilder& movie, const SceneSpace& s, const kit::Palette& pal);
 
 }  // namespace hh::movies::sc8
