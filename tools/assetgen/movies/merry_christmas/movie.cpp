@@ -1,6 +1,7 @@
 // The movie: its scene clips, the end picture, and the root the scene file lays out.
 #include "tools/assetgen/movies/merry_christmas/movie.h"
 
+#include "tools/assetgen/kit/error.h"
 #include "tools/assetgen/movies/scene_kit/scene_parts.h"
 #include "tools/assetgen/movies/scene_kit/scene_root.h"
 
@@ -9,8 +10,11 @@ namespace {
 
 // The end picture: the end card's art, 1600 × 1000 from its top-left, shrunk onto the main
 // picture over a night sky.
-void addMerrySc9(kit::PackBuilder& movie, const kit::Palette& pal) {
-  SceneSpace s{Registration::centred};
+void addMerrySc9(const MerryScene& m) {
+  kit::PackBuilder& movie = m.movie;
+  const kit::Palette& pal = m.src.palette;
+  if (!m.scenes.endPicture) throw kit::Error(m.scenes.file + ": no end picture");
+  const SceneSpace s = spaceOf(m.scenes.endPicture->place);
   kit::Pen p = s.pen(pal);
   p.noOutline().linear(pal.night, pal.nightLight, {0, s.backTop()}, {0, s.backBottom()});
   p.rect(0, s.backTop(), kSceneW, s.backBottom() - s.backTop());
@@ -37,7 +41,7 @@ void addMerryChristmas(kit::PackBuilder& library, const content::Sources& src) {
   addMerrySc6(m);
   addMerrySc7(m);
   addMerrySc8(m);
-  addMerrySc9(movie, src.palette);
+  addMerrySc9(m);
 
   addSceneRoot(movie, "MerryChristmas", scenes);
 }
