@@ -4,40 +4,10 @@
 #include "platform/display/clip.h"
 #include "platform/display/container.h"
 #include "platform/render/png.h"
+#include "playback/scene_placement.h"
 #include "tools/assetgen/kit/error.h"
 
 namespace hh {
-namespace {
-
-// The scene clip fitted and the movie's root placed as `place` says.
-void placeScene(Clip& root, DisplayObject& scene, const SceneData& s, const ScenePlace& place,
-                double W, double H) {
-  if (s.fit != Fit::none && scene.width() > 0) {
-    const double k = W / scene.width();
-    scene.scaleX = scene.scaleY = k;
-    if (s.fit == Fit::cover && scene.height() < H) {
-      scene.setHeight(H);
-      scene.scaleX = scene.scaleY;
-    }
-  }
-  switch (place.anchor) {
-    case Anchor::rootY:
-      root.y = place.divisor > 0 ? (H - root.height()) / place.divisor : 0;
-      break;
-    case Anchor::centre:
-      scene.x = W / 2;
-      scene.y = H / 2;
-      break;
-    case Anchor::bottom:
-      scene.y = H;
-      break;
-    case Anchor::asPlaced:
-      break;
-  }
-}
-
-}  // namespace
-
 std::vector<std::string> writeSceneViews(const kit::PackBuilder& pb, const std::string& dir,
                                          const SceneFile& file, const ViewOptions& o) {
   auto movie = pb.movies().find(file.movie);
@@ -51,14 +21,15 @@ std::vector<std::string> writeSceneViews(const kit::PackBuilder& pb, const std::
   for (const SceneData& s : file.scenes) {
     auto root = space.createClip(movie->second->pack().rootSymbol);
     root->gotoAndStop(s.frame);
-    DisplayPtr scene = root->find(s.clip);
+    ClipPtr scene = root->findAs<Clip>(s.clip);
     if (!scene) throw kit::Error("views: " + s.where + ": no clip " + s.clip);
     if (o.arrowFrame > 0 && !s.arrow.empty()) {
       if (auto* arrow = dynamic_cast<Clip*>(root->find(s.clip + "." + s.arrow).get()))
         arrow->gotoAndStop(o.arrowFrame);
     }
     const ScenePlace& place = o.recap && s.recapPlace ? *s.recapPlace : s.place;
-    placeScene(*root, *scene, s, place, o.width, o.height);
+    const DisplayMetrics metrics{double(o.width), double(o.height)};
+    placeSceneClip(*scene, s.fit, place, metrics, root.get(), false);
     auto display = std::make_shared<Container>();
     display->addChild(root);
     if (o.overlays) {
