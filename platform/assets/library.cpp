@@ -9,14 +9,14 @@ namespace hh {
 
 bool loadLibrary(const std::string& path, SymbolSpace& space, double& fps, std::string& error) {
   const std::string file = std::filesystem::path(path).filename().string();
-  std::vector<std::uint8_t> bytes;
+  SharedBytes bytes;
   std::string why;
   if (!readWholeFile(path, bytes, why)) {
     error = file + ": " + why;
     return false;
   }
   PackData pack;
-  if (!decodePack(bytes.data(), bytes.size(), file, pack, error)) return false;
+  if (!decodePack(bytes, file, pack, error)) return false;
   if (!pack.movie.empty()) {
     error = file + ": holds scene movie " + pack.movie + ", not the library";
     return false;

@@ -68,11 +68,11 @@ void MovieLoader::load(const std::string& movie, Done done) {
                counted = std::make_shared<InFlight>()]() mutable {
     auto result = std::make_shared<Result>();
     result->file = path;  // messages name the whole path: the grown-up reading them needs it
-    std::vector<std::uint8_t> bytes;
+    SharedBytes bytes;
     std::string why;
     if (!readWholeFile(path, bytes, why)) {
       result->error = file + ": " + why;  // `why` holds the path
-    } else if (!decodePack(bytes.data(), bytes.size(), path, result->pack, result->error)) {
+    } else if (!decodePack(bytes, path, result->pack, result->error)) {
       // decodePack has said what is wrong, with the file's path
     } else if (result->pack.movie != movie) {
       result->error = path + ": holds " +

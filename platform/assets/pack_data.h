@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/shared_bytes.h"
 #include "platform/display/shape.h"
 #include "platform/display/timeline.h"
 
@@ -56,12 +57,13 @@ struct SymbolDef {
 };
 
 struct PackData {
-  int version = 1;
+  int version = 2;  // the container format written (packFormatVersion)
   double fps = 24;         // the movie frame rate (library packs)
   std::string movie;       // scene-movie packs: the movie's name; "" for the library
   std::string rootSymbol;  // scene-movie packs: the symbol of the movie's root clip
   std::vector<SymbolDef> symbols;
-  std::map<std::string, std::vector<std::uint8_t>> blobs;
+  // Read from a file, the blobs are views into its bytes, which they keep alive.
+  std::map<std::string, SharedBytes> blobs;
 };
 
 }  // namespace hh

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/assets/pack_index.h"
+#include "platform/assets/pack_index_binary.h"
 #include "platform/assets/pack_limits.h"
 #include "platform/assets/pack_validate.h"
 
@@ -47,7 +47,7 @@ class Cursor {
   std::size_t left_;
 };
 
-bool readBlobs(Cursor& in, std::map<std::string, std::vector<std::uint8_t>>& blobs,
+bool readBlobs(Cursor& in, const SharedBytes& file, std::map<std::string, SharedBytes>& blobs,
                std::string& why) {
   std::uint64_t count = 0;
   if (!in.le(count, 4)) {
@@ -83,7 +83,7 @@ bool readBlobs(Cursor& in, std::map<std::string, std::vector<std::uint8_t>>& blo
       why = "holds blob '" + key + "' twice";
       return false;
     }
-    blobs.emplace(std::move(key), std::vector<std::uint8_t>(bytes, bytes + length));
+    blobs.emplace(std::move(key), file.view(bytes, length));
   }
   return true;
 }
@@ -91,9 +91,7 @@ bool readBlobs(Cursor& in, std::map<std::string, std::vector<std::uint8_t>>& blo
 }  // namespace
 
 std::vector<std::uint8_t> encodePack(const PackData& pack) {
-  // Strings that are not UTF-8 are replaced rather than thrown on; validatePack has the say.
-  const std::string index =
-      indexToJson(pack).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  const std::vector<std::uint8_t> index = encodeIndex(pack);
   std::vector<std::uint8_t> out(std::begin(kMagic), std::end(kMagic));
   putLe(out, static_cast<std::uint32_t>(pack.version), 4);
   putLe(out, index.size(), 4);
@@ -110,11 +108,18 @@ std::vector<std::uint8_t> encodePack(const PackData& pack) {
 
 bool decodePack(const std::uint8_t* data, std::size_t size, const std::string& fileName,
                 PackData& out, std::string& error) {
+  // One copy of the input, which the blobs then share.
+  const SharedBytes file(std::vector<std::uint8_t>(data, data ? data + size : data));
+  return decodePack(file, fileName, out, error);
+}
+
+bool decodePack(const SharedBytes& file, const std::string& fileName, PackData& out,
+                std::string& error) {
   auto fail = [&](const std::string& what) {
     error = fileName + ": " + what;
     return false;
   };
-  Cursor in(data, size);
+  Cursor in(file.data(), file.size());
   const std::uint8_t* magic = nullptr;
   if (!in.take(sizeof kMagic, magic) || std::memcmp(magic, kMagic, sizeof kMagic) != 0) {
     return fail("not an asset pack (bad magic)");
@@ -136,25 +141,16 @@ bool decodePack(const std::uint8_t* data, std::size_t size, const std::string& f
     return fail("cut off in the index: it claims " + std::to_string(indexLength) +
                 " bytes but only " + std::to_string(in.left()) + " remain");
   }
-  nlohmann::json index;
-  try {
-    index = nlohmann::json::parse(indexBytes, indexBytes + indexLength);
-  } catch (const nlohmann::json::parse_error& e) {
-    return fail("the index is not valid JSON (error at byte " + std::to_string(e.byte) + ")");
-  } catch (const nlohmann::json::out_of_range&) {
-    return fail("the index holds a number too large to be finite");
-  } catch (const nlohmann::json::exception&) {
-    return fail("the index is not valid JSON");
-  }
-
   PackData pack;
   pack.version = static_cast<int>(version);
   std::string why;
-  if (!readBlobs(in, pack.blobs, why)) return fail(why);
+  if (!readBlobs(in, file, pack.blobs, why)) return fail(why);
   if (in.left() != 0) {
     return fail(std::to_string(in.left()) + " stray bytes after the last blob");
   }
-  if (!indexFromJson(index, pack, why) || !validatePack(pack, why)) return fail(why);
+  if (!decodeIndex(indexBytes, indexLength, pack, why) || !validatePack(pack, why)) {
+    return fail(why);
+  }
   out = std::move(pack);
   return true;
 }

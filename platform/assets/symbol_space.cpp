@@ -57,7 +57,7 @@ std::string ownerName(const std::string& owner) {
 }
 
 // TrueType, OpenType (CFF), old Apple TrueType and collections.
-bool looksLikeFont(const std::vector<std::uint8_t>& b) {
+bool looksLikeFont(const SharedBytes& b) {
   static const char* tags[] = {"\x00\x01\x00\x00", "OTTO", "true", "ttcf"};
   if (b.size() < 12) return false;
   for (const char* tag : tags) {
@@ -120,10 +120,9 @@ bool SymbolSpace::addPack(const PackData& pack, const std::string& owner, std::s
         break;
       case SymbolDef::Kind::sound: {
         const auto& bytes = pack.blobs.at(def.blob);
-        e->sound = def.stream ? Sound::streamOgg(
-                                    def.name,
-                                    std::make_shared<const std::vector<std::uint8_t>>(bytes), &why)
-                              : Sound::fromOgg(def.name, bytes, &why);
+        // Recordings stream; effects are checked now and decoded when first played.
+        e->sound = def.stream ? Sound::streamOgg(def.name, bytes, &why)
+                              : Sound::effectOgg(def.name, bytes, &why);
         if (!e->sound) return fail(def.name, "bad sound in blob '" + def.blob + "': " + why);
         break;
       }
@@ -132,7 +131,7 @@ bool SymbolSpace::addPack(const PackData& pack, const std::string& owner, std::s
         if (!looksLikeFont(bytes)) {
           return fail(def.name, "blob '" + def.blob + "' is not a TrueType or OpenType font");
         }
-        e->font = FontBlob{def.fontName.empty() ? def.name : def.fontName, def.bold, bytes};
+        e->font = FontBlob{def.fontName.empty() ? def.name : def.fontName, def.bold, bytes.copy()};
         break;
       }
       case SymbolDef::Kind::clip:

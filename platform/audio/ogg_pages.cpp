@@ -1,5 +1,6 @@
 #include "platform/audio/ogg_pages.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace hh {
@@ -13,9 +14,23 @@ std::uint32_t le32(const std::uint8_t* p) {
          std::uint32_t(p[3]) << 24;
 }
 
+// The identification header: packet type 1, "vorbis", version 0, channels, rate, bit rates,
+// block sizes and the framing bit, 30 bytes, alone in the first page.
+constexpr std::size_t idHeaderSize = 30;
+
+bool readIdHeader(const std::uint8_t* body, std::size_t size, OggFacts& facts) {
+  if (size < idHeaderSize || body[0] != 1 || std::memcmp(body + 1, "vorbis", 6) != 0 ||
+      le32(body + 7) != 0) {
+    return false;
+  }
+  facts.channels = body[11];
+  facts.rate = static_cast<int>(std::min<std::uint32_t>(le32(body + 12), 0x7fffffff));
+  return true;
+}
+
 }  // namespace
 
-bool checkOggPages(std::span<const std::uint8_t> bytes, std::string& error) {
+bool checkOggPages(std::span<const std::uint8_t> bytes, std::string& error, OggFacts* facts) {
   if (bytes.empty()) {
     error = "no data";
     return false;
@@ -52,11 +67,20 @@ bool checkOggPages(std::span<const std::uint8_t> bytes, std::string& error) {
     }
     if (page == 0) {
       serial = le32(p + 14);
+      if (facts && !readIdHeader(p + headerSize + segments, body, *facts)) {
+        error = "not Vorbis audio (no identification header on the first page)";
+        return false;
+      }
     } else if (le32(p + 14) != serial) {
       error = "more than one logical stream (second serial at byte " + std::to_string(pos) + ")";
       return false;
     }
     lastFlags = p[5];
+    if (facts) {
+      std::uint64_t granule = 0;
+      for (int i = 7; i >= 0; --i) granule = granule << 8 | p[6 + i];
+      facts->lastGranule = static_cast<std::int64_t>(granule);
+    }
     pos += headerSize + segments + body;
   }
   if (!(lastFlags & endOfStream)) {

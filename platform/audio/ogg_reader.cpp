@@ -48,11 +48,7 @@ float finiteOrZero(float v) {
 }  // namespace
 
 std::unique_ptr<OggReader> OggReader::open(Bytes bytes, std::string& error) {
-  if (!bytes) {
-    error = "no data";
-    return nullptr;
-  }
-  if (!checkOggPages(*bytes, error)) return nullptr;
+  if (!checkOggPages(bytes.span(), error)) return nullptr;
 
   std::unique_ptr<OggReader> r(new OggReader());
   r->src_.bytes = std::move(bytes);
@@ -63,14 +59,14 @@ std::unique_ptr<OggReader> OggReader::open(Bytes bytes, std::string& error) {
   cb.read_func = [](void* ptr, size_t size, size_t n, void* ds) -> size_t {
     auto* s = static_cast<Source*>(ds);
     if (size == 0) return 0;
-    const std::size_t count = std::min(n, (s->bytes->size() - s->pos) / size);
-    if (count > 0) std::memcpy(ptr, s->bytes->data() + s->pos, count * size);
+    const std::size_t count = std::min(n, (s->bytes.size() - s->pos) / size);
+    if (count > 0) std::memcpy(ptr, s->bytes.data() + s->pos, count * size);
     s->pos += count * size;
     return count;
   };
   cb.seek_func = [](void* ds, ogg_int64_t offset, int whence) -> int {
     auto* s = static_cast<Source*>(ds);
-    const auto size = static_cast<ogg_int64_t>(s->bytes->size());
+    const auto size = static_cast<ogg_int64_t>(s->bytes.size());
     ogg_int64_t base = 0;
     if (whence == SEEK_CUR) {
       base = static_cast<ogg_int64_t>(s->pos);
@@ -103,7 +99,7 @@ std::unique_ptr<OggReader> OggReader::open(Bytes bytes, std::string& error) {
             " (mono or stereo only)";
     return nullptr;
   }
-  if (vi->rate < minRate || vi->rate > maxRate) {
+  if (!supportedRate(static_cast<int>(std::clamp<long>(vi->rate, 0, maxRate + 1)))) {
     error = "unsupported sample rate " + std::to_string(vi->rate) + " Hz";
     return nullptr;
   }
@@ -118,13 +114,17 @@ std::unique_ptr<OggReader> OggReader::open(Bytes bytes, std::string& error) {
     error = "implausible length of " + std::to_string(total / r->rate_) + " s";
     return nullptr;
   }
-  if (r->rate_ == Sound::sampleRate) {
-    r->frames_ = total;
-  } else {
-    r->frames_ = Resampler::outFrames(total, r->rate_);
-    r->resampler_.emplace(r->rate_);
-  }
+  r->frames_ = framesAt48k(total, r->rate_);
+  if (r->rate_ != Sound::sampleRate) r->resampler_.emplace(r->rate_);
   return r;
+}
+
+bool OggReader::supportedRate(int rate) {
+  return rate >= minRate && rate <= maxRate;
+}
+
+std::int64_t OggReader::framesAt48k(std::int64_t sourceFrames, int rate) {
+  return rate == Sound::sampleRate ? sourceFrames : Resampler::outFrames(sourceFrames, rate);
 }
 
 OggReader::~OggReader() {

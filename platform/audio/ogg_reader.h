@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "platform/audio/resampler.h"
+#include "platform/audio/shared_bytes.h"
 #include "platform/audio/sound.h"
 
 namespace hh {
 
 class OggReader final : public SoundReader {
  public:
-  using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+  using Bytes = SharedBytes;
 
   // Checks the pages and the Vorbis headers and finds the length from the last granule
   // position. Null, with the reason in `error`, for data it cannot play.
@@ -31,6 +32,10 @@ class OggReader final : public SoundReader {
   std::int64_t frames() const { return frames_; }  // at 48 kHz
   // Set when the decoder skipped damaged data or stopped on an error.
   bool damaged() const { return damaged_; }
+
+  // The source rates a reader converts from, and a length in source frames at 48 kHz.
+  static bool supportedRate(int rate);
+  static std::int64_t framesAt48k(std::int64_t sourceFrames, int rate);
 
   // Reads at most this many frames from the decoder at once.
   static constexpr int block = 4096;

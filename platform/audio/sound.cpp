@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/audio/ogg_pages.h"
 #include "platform/audio/ogg_reader.h"
 
 namespace hh {
@@ -43,6 +44,27 @@ std::shared_ptr<Sound> make(std::string name, std::int64_t frames) {
   return s;
 }
 
+// Decodes a whole stream. The buffer is sized for the declared length up front, unless that
+// is out of all proportion to the bytes (a forged length in a tiny file), when it grows as
+// decoding goes instead.
+std::vector<float> decodeWhole(OggReader& reader, std::size_t encodedBytes, bool& damaged) {
+  const std::int64_t declared = reader.frames();
+  std::vector<float> pcm;
+  pcm.reserve(static_cast<std::size_t>(
+      2 * std::min<std::int64_t>(declared, 64 * static_cast<std::int64_t>(encodedBytes))));
+  std::int64_t got = 0;
+  while (got < declared) {
+    const int n = static_cast<int>(std::min<std::int64_t>(declared - got, OggReader::block));
+    pcm.resize(static_cast<std::size_t>(2 * (got + n)));
+    const int r = reader.read(pcm.data() + 2 * got, n);
+    got += r;
+    if (r < n) break;
+  }
+  pcm.resize(static_cast<std::size_t>(2 * got));
+  damaged = reader.damaged();
+  return pcm;
+}
+
 }  // namespace
 
 SoundPtr Sound::fromPcm(std::string name, std::vector<float> samples, std::string* error) {
@@ -56,31 +78,24 @@ SoundPtr Sound::fromPcm(std::string name, std::vector<float> samples, std::strin
     }
   }
   auto s = make(std::move(name), static_cast<std::int64_t>(samples.size() / 2));
-  s->pcm = std::make_shared<const std::vector<float>>(std::move(samples));
+  s->decoded_->pcm = std::make_shared<const std::vector<float>>(std::move(samples));
+  std::call_once(s->decoded_->once, [] {});
   return s;
 }
 
-SoundPtr Sound::fromOgg(std::string name, std::vector<std::uint8_t> bytes, std::string* error) {
+SoundPtr Sound::fromOgg(std::string name, SharedBytes bytes, std::string* error) {
   std::string why;
-  auto reader =
-      OggReader::open(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)), why);
+  auto reader = OggReader::open(bytes, why);
   if (!reader) return fail(error, why);
   const std::int64_t declared = reader->frames();
   if (declared > maxLoadFrames) {
     return fail(error, "too long to decode at load (" + std::to_string(declared / sampleRate) +
                            " s); stream it instead");
   }
-  // Grown as decoding goes, so a forged length in a tiny file costs nothing.
-  std::vector<float> pcm;
-  std::int64_t got = 0;
-  while (got < declared) {
-    const int n = static_cast<int>(std::min<std::int64_t>(declared - got, OggReader::block));
-    pcm.resize(static_cast<std::size_t>(2 * (got + n)));
-    const int r = reader->read(pcm.data() + 2 * got, n);
-    got += r;
-    if (r < n) break;
-  }
-  if (reader->damaged()) {
+  bool damaged = false;
+  std::vector<float> pcm = decodeWhole(*reader, bytes.size(), damaged);
+  const auto got = static_cast<std::int64_t>(pcm.size() / 2);
+  if (damaged) {
     return fail(error,
                 "damaged Vorbis data (decoding failed near frame " + std::to_string(got) + ")");
   }
@@ -88,29 +103,69 @@ SoundPtr Sound::fromOgg(std::string name, std::vector<std::uint8_t> bytes, std::
     return fail(error, "audio ends at frame " + std::to_string(got) + " of the declared " +
                            std::to_string(declared) + " (cut off or damaged)");
   }
-  pcm.resize(static_cast<std::size_t>(2 * got));
-  auto s = make(std::move(name), got);
-  s->pcm = std::make_shared<const std::vector<float>>(std::move(pcm));
+  return fromPcm(std::move(name), std::move(pcm));
+}
+
+SoundPtr Sound::effectOgg(std::string name, SharedBytes bytes, std::string* error) {
+  std::string why;
+  OggFacts facts;
+  if (!checkOggPages(bytes.span(), why, &facts)) return fail(error, why);
+  if (facts.channels < 1 || facts.channels > 2) {
+    return fail(error, "unsupported channel count " + std::to_string(facts.channels) +
+                           " (mono or stereo only)");
+  }
+  if (!OggReader::supportedRate(facts.rate)) {
+    return fail(error, "unsupported sample rate " + std::to_string(facts.rate) + " Hz");
+  }
+  if (facts.lastGranule < 0) {
+    return fail(error, "cannot find the stream's length (no valid last granule position)");
+  }
+  const std::int64_t frames = OggReader::framesAt48k(facts.lastGranule, facts.rate);
+  if (frames > maxLoadFrames) {
+    return fail(error, "too long to decode at load (" + std::to_string(frames / sampleRate) +
+                           " s); stream it instead");
+  }
+  auto s = make(std::move(name), frames);
+  s->encoded = std::move(bytes);
   return s;
 }
 
-SoundPtr Sound::streamOgg(std::string name, std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-                          std::string* error) {
+SoundPtr Sound::streamOgg(std::string name, SharedBytes bytes, std::string* error) {
   std::string why;
   auto reader = OggReader::open(bytes, why);
   if (!reader) return fail(error, why);
   auto s = make(std::move(name), reader->frames());
   s->encoded = std::move(bytes);
+  s->stream_ = true;
+  std::call_once(s->decoded_->once, [] {});
   return s;
 }
 
+std::shared_ptr<const std::vector<float>> Sound::samples() const {
+  std::call_once(decoded_->once, [this] {
+    // An effect: decoded now, to exactly its declared length. Damage found only now plays as
+    // silence where the audio could not be decoded.
+    std::vector<float> pcm;
+    std::string ignored;
+    if (auto reader = OggReader::open(encoded, ignored)) {
+      bool damaged = false;
+      pcm = decodeWhole(*reader, encoded.size(), damaged);
+    }
+    pcm.resize(static_cast<std::size_t>(2 * frames), 0.0f);
+    pcm.shrink_to_fit();
+    decoded_->pcm = std::make_shared<const std::vector<float>>(std::move(pcm));
+  });
+  return decoded_->pcm;
+}
+
 std::unique_ptr<SoundReader> Sound::openReader() const {
-  if (encoded) {
+  if (stream_) {
     std::string ignored;
     // The bytes were checked when the sound was made, so this only fails on a broken build.
     if (auto r = OggReader::open(encoded, ignored)) return r;
   }
   static const auto empty = std::make_shared<const std::vector<float>>();
+  auto pcm = samples();
   return std::make_unique<PcmReader>(pcm ? pcm : empty);
 }
 

@@ -55,10 +55,10 @@ class Faults : public Cli {
 };
 
 std::vector<std::uint8_t> bytesOf(const fs::path& file) {
-  std::vector<std::uint8_t> bytes;
+  SharedBytes bytes;
   std::string error;
   EXPECT_TRUE(readWholeFile(file.string(), bytes, error)) << error;
-  return bytes;
+  return bytes.copy();
 }
 
 void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/library.h"
+#include "platform/assets/pack_io.h"
+#include "platform/assets/read_file.h"
 #include "platform/assets/symbol_space.h"
 
 namespace hh {
@@ -36,7 +38,30 @@ TEST(LibraryPack, RecordingsLastAsLongAsTheirSongsNeed) {
   }
   SoundPtr bell = space.sound("merry_sc3_bell");
   ASSERT_NE(bell, nullptr);
-  EXPECT_FALSE(bell->streamed()) << "effects are decoded at load";
+  EXPECT_FALSE(bell->streamed()) << "effects are decoded whole, when first played";
+}
+
+// Effects are opened from their pages alone; the length found so must be the one the decoder
+// gives, or a sound's `done` would come at another time than its last sample.
+TEST(LibraryPack, EveryEffectLastsAsLongAsItsDecoderSays) {
+  SharedBytes file;
+  PackData pack;
+  std::string error;
+  ASSERT_TRUE(readWholeFile(HH_LIBRARY_PACK, file, error)) << error;
+  ASSERT_TRUE(decodePack(file, "library.hhp", pack, error)) << error;
+  int effects = 0;
+  for (const SymbolDef& s : pack.symbols) {
+    if (s.kind != SymbolDef::Kind::sound || s.stream) continue;
+    SCOPED_TRACE(s.name);
+    SoundPtr lazy = Sound::effectOgg(s.name, pack.blobs.at(s.blob), &error);
+    SoundPtr whole = Sound::fromOgg(s.name, pack.blobs.at(s.blob), &error);
+    ASSERT_NE(lazy, nullptr) << error;
+    ASSERT_NE(whole, nullptr) << error;
+    EXPECT_EQ(lazy->frames, whole->frames);
+    EXPECT_EQ(*lazy->samples(), *whole->samples());
+    ++effects;
+  }
+  EXPECT_GT(effects, 100);
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
-// Writes a few valid packs into a folder, as the seed corpus of the pack fuzzer.
+// Writes a few valid packs into a folder, as the seed corpus of the pack fuzzer; with --index,
+// only their indexes, as the seed corpus of the index fuzzer.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
+#include "platform/assets/pack_index_binary.h"
 #include "platform/assets/pack_io.h"
 #include "tests/platform/assets/sample_pack.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+  const bool index = argc == 3 && std::string(argv[2]) == "--index";
+  if (argc != 2 && !index) {
+    std::fprintf(stderr, "usage: %s FOLDER [--index]\n", argv[0]);
     return 2;
   }
   const std::filesystem::path dir = argv[1];
@@ -30,7 +34,7 @@ int main(int argc, char** argv) {
       {"sounds.hhm", hh::test::sampleMovie(hh::test::sampleOgg())},
   };
   for (const auto& [name, pack] : seeds) {
-    const std::vector<std::uint8_t> bytes = hh::encodePack(pack);
+    const std::vector<std::uint8_t> bytes = index ? hh::encodeIndex(pack) : hh::encodePack(pack);
     std::ofstream(dir / name, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   }

@@ -4,16 +4,15 @@
 
 #include <cmath>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/assets/pack_index_binary.h"
 #include "tests/platform/assets/pack_diff.h"
 #include "tests/platform/assets/sample_pack.h"
 
 namespace hh {
 namespace {
 
-using Json = nlohmann::json;
 using Bytes = std::vector<std::uint8_t>;
 
 const std::string kFile = "MerryChristmas.hhm";
@@ -88,23 +87,42 @@ PackData smallMovie() {
   return p;
 }
 
-Json& symbol(Json& index, const std::string& name) {
-  for (Json& s : index["symbols"]) {
-    if (s["name"] == name) return s;
+// Values that stand out in an index, to find a field by what lies beside it.
+constexpr double kMark = 1234.5678;
+constexpr Rgba kMarkColour = 0x8badf00d;
+
+SymbolDef& symbol(PackData& pack, const std::string& name) {
+  for (SymbolDef& s : pack.symbols) {
+    if (s.name == name) return s;
   }
   throw std::runtime_error("no symbol " + name);
 }
 
 // The first layer's spans of merrych_boy_sc1: "arm" 1-4 with keys at 1 and 4, "arm2" 5-10.
-Json& boySpan(Json& index, int s) {
-  return symbol(index, "merrych_boy_sc1")["layers"][0][s];
+SpanDef& boySpan(PackData& pack, int s) {
+  return symbol(pack, "merrych_boy_sc1").clip.layers[0].spans[s];
 }
 
-std::function<void(Parts&)> editIndex(std::function<void(Json&)> edit) {
+// Damage the writer writes as it is told: the pack is edited as data and its index encoded
+// anew, for the reader to refuse.
+std::function<void(Parts&)> editPack(std::function<void(PackData&)> edit) {
   return [edit](Parts& p) {
-    Json j = Json::parse(p.index);
-    edit(j);
-    p.index = j.dump();
+    PackData pack = smallMovie();
+    edit(pack);
+    const Bytes index = encodeIndex(pack);
+    p.index.assign(index.begin(), index.end());
+  };
+}
+
+// Damage no value of the data can say (an enum out of its range): the pack is marked as data,
+// and the byte at `offset` from the mark's bytes in its index set to `value`.
+std::function<void(Parts&)> editByte(std::function<void(PackData&)> mark, std::string marker,
+                                     int offset, std::uint8_t value) {
+  return [=](Parts& p) {
+    editPack(mark)(p);
+    const std::size_t at = p.index.find(marker);
+    ASSERT_NE(at, std::string::npos);
+    p.index[at + offset] = static_cast<char>(value);
   };
 }
 
@@ -120,15 +138,30 @@ TEST(PackIo, RoundTripGivesTheSameDataAndTheSameBytes) {
   }
 }
 
-TEST(PackIo, TheIndexKeepsPathsAndKeysAsFlatNumbers) {
-  Json index = Json::parse(split(encodePack(test::sampleMovie())).index);
-  const Json& keys = boySpan(index, 0)["keys"];
-  ASSERT_TRUE(keys.is_array());
-  EXPECT_EQ(keys.size(), 18u);  // two keys of nine numbers
-  for (const Json& v : keys) EXPECT_TRUE(v.is_number());
-  for (const Json& v : symbol(index, "merrych_tree")["paths"][0]["ops"]) {
-    EXPECT_TRUE(v.is_number());
-  }
+TEST(PackIo, TheIndexHoldsEachStringOnceAndReadsWithoutTheBlobs) {
+  PackData pack = smallMovie();
+  const Bytes index = encodeIndex(pack);
+  const std::string text(index.begin(), index.end());
+  // "merrych_tree" names a symbol and two spans' symbol: one copy in the string table.
+  EXPECT_EQ(text.find("merrych_tree"), text.rfind("merrych_tree"));
+  PackData back;
+  std::string error;
+  ASSERT_TRUE(decodeIndex(index.data(), index.size(), back, error)) << error;
+  back.blobs = pack.blobs;
+  EXPECT_EQ(test::packDiff(pack, back), "");
+}
+
+TEST(PackIo, ReadBlobsAreViewsIntoTheFileThatKeepItAlive) {
+  const Bytes bytes = encodePack(smallMovie());
+  auto file = std::make_shared<const Bytes>(bytes);
+  PackData out;
+  std::string error;
+  ASSERT_TRUE(decodePack(SharedBytes(file), kFile, out, error)) << error;
+  const SharedBytes& bell = out.blobs.at("bell.ogg");
+  EXPECT_GE(bell.data(), file->data());
+  EXPECT_LT(bell.data(), file->data() + file->size());
+  file.reset();  // the blob holds on to the bytes
+  EXPECT_EQ(bell, (Bytes{1, 2, 3}));
 }
 
 struct ErrorCase {
@@ -140,91 +173,82 @@ struct ErrorCase {
 const std::vector<ErrorCase> kErrorCases = {
     {"bad magic", [](Parts& p) { p.magic[0] = 'X'; }, {"not an asset pack"}},
     {"unknown version", [](Parts& p) { p.version = 7; }, {"format version 7", "not supported"}},
+    {"the old JSON index", [](Parts& p) { p.version = 1; }, {"format version 1", "version 2"}},
     {"index longer than the file",
      [](Parts& p) { p.indexLength = 1 << 20; },
      {"cut off in the index"}},
     {"absurd index length", [](Parts& p) { p.indexLength = 0xffffffff; }, {"claims an index"}},
-    {"index not JSON", [](Parts& p) { p.index = "{\"fps\": 24,"; }, {"not valid JSON"}},
-    {"index not an object", [](Parts& p) { p.index = "[1, 2]"; }, {"not a JSON object"}},
-    {"number beyond double",
-     [](Parts& p) { p.index.replace(p.index.find("24"), 2, "1e999"); },
-     {"too large"}},
-    {"fps of the wrong type",
-     editIndex([](Json& j) { j["fps"] = "fast"; }),
-     {"\"fps\"", "a number"}},
-    {"symbols not an array",
-     editIndex([](Json& j) { j["symbols"] = Json::object(); }),
-     {"\"symbols\"", "an array"}},
-    {"frame count of the wrong type",
-     editIndex([](Json& j) { symbol(j, "merrych_boy_sc1")["frames"] = "ten"; }),
-     {"symbol merrych_boy_sc1", "\"frames\"", "a number"}},
+    {"absurd string count",
+     [](Parts& p) { p.index.replace(0, 4, "\xff\xff\xff\x7f"); },
+     {"index", "string count is 2147483647"}},
+    {"index cut short", [](Parts& p) { p.index.pop_back(); }, {"cut off in"}},
+    {"bytes after the last symbol", [](Parts& p) { p.index += '\0'; }, {"1 stray bytes"}},
+    {"name that is not UTF-8",
+     editPack([](PackData& d) { symbol(d, "merrych_tree").name = "tree\xff"; }),
+     {"index", "not UTF-8"}},
+    {"unknown kind",
+     editPack([](PackData& d) { symbol(d, "merrych_tree").kind = SymbolDef::Kind(9); }),
+     {"symbol merrych_tree", "unknown kind 9"}},
+    {"unknown op",
+     editByte([](PackData& d) { symbol(d, "merrych_tree").shapeData.paths[0].ops[1].x1 = kMark; },
+              std::string(reinterpret_cast<const char*>(&kMark), 8), -1, 7),
+     {"symbol merrych_tree", "path 0", "op 1 = 7", "not an op"}},
+    {"unknown paint",
+     editByte(
+         [](PackData& d) { symbol(d, "merrych_tree").shapeData.paths[0].fill.color = kMarkColour; },
+         std::string(reinterpret_cast<const char*>(&kMarkColour), 4), -1, 9),
+     {"symbol merrych_tree", "path 0", "kind 9"}},
+    {"non-finite point",
+     editPack([](PackData& d) {
+       symbol(d, "merrych_tree").shapeData.paths[0].ops[1].x1 = std::nan("");
+     }),
+     {"symbol merrych_tree", "path 0", "not a finite number"}},
+    {"non-finite key",
+     editPack([](PackData& d) { boySpan(d, 0).keys[1].at.alpha = INFINITY; }),
+     {"symbol merrych_boy_sc1", "span 0 of layer 0", "key 1", "not a finite number"}},
+    {"too many layers",
+     editPack([](PackData& d) { symbol(d, "merrych_boy_sc1").clip.layers.resize(1001); }),
+     {"symbol merrych_boy_sc1", "1001 layers"}},
     {"negative frame count",
-     editIndex([](Json& j) { symbol(j, "merrych_boy_sc1")["frames"] = -3; }),
+     editPack([](PackData& d) { symbol(d, "merrych_boy_sc1").clip.totalFrames = -3; }),
      {"symbol merrych_boy_sc1", "-3 frames"}},
     {"absurd frame count",
-     editIndex([](Json& j) { symbol(j, "merrych_boy_sc1")["frames"] = 1e9; }),
+     editPack([](PackData& d) { symbol(d, "merrych_boy_sc1").clip.totalFrames = 1000000000; }),
      {"symbol merrych_boy_sc1", "1000000000 frames"}},
-    {"unknown kind",
-     editIndex([](Json& j) { symbol(j, "merrych_tree")["kind"] = "sprite"; }),
-     {"symbol merrych_tree", "unknown kind \"sprite\""}},
-    {"missing field",
-     editIndex([](Json& j) { boySpan(j, 1).erase("name"); }),
-     {"symbol merrych_boy_sc1", "span 1 of layer 0", "\"name\" is missing"}},
-    {"fractional frame",
-     editIndex([](Json& j) { boySpan(j, 1)["first"] = 5.5; }),
-     {"symbol merrych_boy_sc1", "span 1 of layer 0", "5.5, not a whole number"}},
     {"span before frame 1",
-     editIndex([](Json& j) { boySpan(j, 0)["first"] = 0; }),
+     editPack([](PackData& d) { boySpan(d, 0).first = 0; }),
      {"symbol merrych_boy_sc1", "span 0 of layer 0", "before frame 1"}},
     {"overlapping spans",
-     editIndex([](Json& j) { boySpan(j, 1)["first"] = 4; }),
+     editPack([](PackData& d) { boySpan(d, 1).first = 4; }),
      {"symbol merrych_boy_sc1", "span 1 of layer 0", "overlap"}},
     {"key outside its span",
-     editIndex([](Json& j) { boySpan(j, 0)["keys"][9] = 7; }),
+     editPack([](PackData& d) { boySpan(d, 0).keys[1].frame = 7; }),
      {"symbol merrych_boy_sc1", "span 0 of layer 0", "key 1 at frame 7", "outside the span"}},
     {"first key after the span's start",
-     editIndex([](Json& j) { boySpan(j, 0)["keys"][0] = 2; }),
+     editPack([](PackData& d) { boySpan(d, 0).keys[0].frame = 2; }),
      {"symbol merrych_boy_sc1", "first key at frame 2"}},
     {"keys out of order",
-     editIndex([](Json& j) {
-       Json& k = boySpan(j, 0)["keys"];
-       for (int i = 0; i < 9; ++i) k.push_back(k[i]);
-       k[18] = 3;
+     editPack([](PackData& d) {
+       auto& keys = boySpan(d, 0).keys;
+       keys.push_back(keys[0]);
+       keys.back().frame = 3;
      }),
      {"symbol merrych_boy_sc1", "key 2 at frame 3", "not after"}},
-    {"key numbers not a multiple of nine",
-     editIndex([](Json& j) { boySpan(j, 0)["keys"].push_back(1); }),
-     {"symbol merrych_boy_sc1", "multiple of 9"}},
-    {"key flag that is not 0 or 1",
-     editIndex([](Json& j) { boySpan(j, 0)["keys"][7] = 2; }),
-     {"symbol merrych_boy_sc1", "flag"}},
     {"stop frame outside the clip",
-     editIndex([](Json& j) { symbol(j, "merrych_root")["stops"] = {4}; }),
+     editPack([](PackData& d) { symbol(d, "merrych_root").clip.stopFrames = {4}; }),
      {"symbol merrych_root", "stops at frame 4", "3 frames"}},
-    {"non-finite point (written as null)",
-     editIndex([](Json& j) { symbol(j, "merrych_tree")["paths"][0]["ops"][1] = nullptr; }),
-     {"symbol merrych_tree", "path 0", "\"ops\"", "not a finite number"}},
-    {"path op cut short",
-     editIndex([](Json& j) {
-       symbol(j, "merrych_tree")["paths"][0]["ops"] = {0, 1};
-     }),
-     {"symbol merrych_tree", "cut short"}},
-    {"unknown paint",
-     editIndex([](Json& j) { symbol(j, "merrych_tree")["paths"][0]["fill"][0] = 9; }),
-     {"symbol merrych_tree", "\"fill\"", "kind 9"}},
     {"gradient offset outside 0..1",
-     editIndex([](Json& j) { symbol(j, "merrych_tree")["paths"][0]["fill"][7] = 2; }),
+     editPack([](PackData& d) {
+       symbol(d, "merrych_tree").shapeData.paths[0].fill.stops[0].offset = 2;
+     }),
      {"symbol merrych_tree", "path 0", "fill"}},
-    {"colour out of range",
-     editIndex([](Json& j) { symbol(j, "merrych_cover")["color"] = -1; }),
-     {"symbol merrych_cover", "colour"}},
     {"symbol defined twice",
-     editIndex([](Json& j) { symbol(j, "merrych_sc2")["name"] = "merrych_tree"; }),
+     editPack([](PackData& d) { symbol(d, "merrych_sc2").name = "merrych_tree"; }),
      {"symbol merrych_tree", "defined twice"}},
     {"root is not a clip",
-     editIndex([](Json& j) { j["root"] = "merrych_tree"; }),
+     editPack([](PackData& d) { d.rootSymbol = "merrych_tree"; }),
      {"symbol merrych_tree", "root symbol is not a clip"}},
-    {"movie without a root", editIndex([](Json& j) { j["root"] = ""; }), {"no root symbol"}},
+    {"movie without a root", editPack([](PackData& d) { d.rootSymbol = ""; }), {"no root symbol"}},
     {"blob named by a symbol but missing",
      [](Parts& p) { p.blobs.clear(); },
      {"symbol merrych_bell", "blob 'bell.ogg'", "does not hold"}},
@@ -255,7 +279,7 @@ TEST(PackIo, DamagedPacksAreRefusedWithWhereAndWhat) {
 
 TEST(PackIo, SpanPastTheClipIsReportedInFull) {
   Parts parts = split(encodePack(smallMovie()));
-  editIndex([](Json& j) { boySpan(j, 1)["last"] = 12; })(parts);
+  editPack([](PackData& d) { boySpan(d, 1).last = 12; })(parts);
   const Bytes bytes = join(parts);
   PackData out;
   std::string error;

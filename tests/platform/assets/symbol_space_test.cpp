@@ -118,7 +118,7 @@ TEST_F(SymbolSpaceTest, SoundsAreDecodedOrKeptEncodedAndFontsAreListed) {
   ASSERT_TRUE(click && rec);
   EXPECT_EQ(click->name, "click");
   EXPECT_FALSE(click->streamed());
-  EXPECT_TRUE(click->pcm);
+  EXPECT_TRUE(click->samples());
   EXPECT_TRUE(rec->streamed());
   EXPECT_GT(rec->durationMs, 0);
   EXPECT_FALSE(space.sound("star"));

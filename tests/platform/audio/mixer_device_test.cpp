@@ -132,12 +132,12 @@ TEST_F(AudioDeviceMixer, StreamedRecordingPlaysLikeTheDecodedOne) {
 
   ChannelPtr ch = mixer.play(stream);
   std::vector<float> got;
-  while (got.size() < whole->pcm->size() + 1024) {
+  while (got.size() < whole->samples()->size() + 1024) {
     const std::vector<float> out = mix(512);
     got.insert(got.end(), out.begin(), out.end());
   }
   for (std::size_t i = 0; i < got.size(); ++i) {
-    const float want = i < whole->pcm->size() ? mixed((*whole->pcm)[i]) : 0.0f;
+    const float want = i < whole->samples()->size() ? mixed((*whole->samples())[i]) : 0.0f;
     ASSERT_NEAR(got[i], want, 1e-6) << i;
   }
   deliver();
@@ -155,7 +155,8 @@ TEST_F(AudioDeviceMixer, VolumesSetTheLevelsOfRecordingsAndEffectsApart) {
       Sound::streamOgg("rec", std::make_shared<const std::vector<std::uint8_t>>(bytes));
   ASSERT_TRUE(reference && recording);
   SoundPtr effect = test::constant("fx", 48000, 0.2f, -0.1f);
-  const std::vector<float>& rec = *reference->pcm;
+  const auto decoded = reference->samples();
+  const std::vector<float>& rec = *decoded;
 
   struct Case {
     int music, effects;

@@ -61,11 +61,11 @@ TEST_P(AudioOggDecode, DecodesWholeAndStreamedAlike) {
   ASSERT_NE(whole, nullptr) << error;
   EXPECT_EQ(whole->name, "beep");
   EXPECT_NEAR(whole->durationMs, 500, 2);
-  ASSERT_EQ(whole->pcm->size(), static_cast<std::size_t>(2 * whole->frames));
+  ASSERT_EQ(whole->samples()->size(), static_cast<std::size_t>(2 * whole->frames));
 
   // Compared with the same sine at 48 kHz, leaving out the codec's ramp at either end.
   const std::vector<float> want = test::sine(Sound::sampleRate, 2, 0.5, 440, 0.5f);
-  const std::vector<float>& got = *whole->pcm;
+  const std::vector<float>& got = *whole->samples();
   double err = 0;
   int n = 0;
   for (std::size_t i = 2 * 960; i + 2 * 960 < std::min(got.size(), want.size()); ++i, ++n) {
@@ -76,10 +76,18 @@ TEST_P(AudioOggDecode, DecodesWholeAndStreamedAlike) {
     for (std::size_t i = 0; i < got.size(); i += 2) ASSERT_EQ(got[i], got[i + 1]) << i;
   }
 
+  // An effect: its length read from the pages, its samples decoded when first asked for.
+  SoundPtr effect = Sound::effectOgg("beep", bytes, &error);
+  ASSERT_NE(effect, nullptr) << error;
+  EXPECT_FALSE(effect->streamed());
+  EXPECT_EQ(effect->frames, whole->frames);
+  EXPECT_EQ(*effect->samples(), got);
+  EXPECT_EQ(effect->samples(), effect->samples()) << "decoded once, then kept";
+
   SoundPtr stream = Sound::streamOgg("beep", std::make_shared<const Bytes>(bytes), &error);
   ASSERT_NE(stream, nullptr) << error;
   EXPECT_TRUE(stream->streamed());
-  EXPECT_EQ(stream->pcm, nullptr);
+  EXPECT_EQ(stream->samples(), nullptr);
   EXPECT_EQ(stream->frames, whole->frames);
   EXPECT_DOUBLE_EQ(stream->durationMs, whole->durationMs);
   for (int chunk : {777, 4096, 5000}) {
@@ -155,6 +163,9 @@ TEST(AudioOggMalformed, RejectedWithAReason) {
     EXPECT_EQ(Sound::fromOgg("x", c.bytes, &error), nullptr) << c.label;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.label << ": " << error;
     error.clear();
+    EXPECT_EQ(Sound::effectOgg("x", c.bytes, &error), nullptr) << c.label;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.label << ": " << error;
+    error.clear();
     EXPECT_EQ(Sound::streamOgg("x", std::make_shared<const Bytes>(c.bytes), &error), nullptr)
         << c.label;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.label << ": " << error;
@@ -164,8 +175,9 @@ TEST(AudioOggMalformed, RejectedWithAReason) {
   EXPECT_FALSE(error.empty());
 }
 
-// Damage inside the audio passes the page check; decoding whole notices it, and a streamed
-// playback just plays what it can.
+// Damage inside the audio passes the page check; decoding whole notices it, an effect plays
+// silence where it cannot decode and lasts its full length, and a streamed playback just
+// plays what it can.
 TEST(AudioOggMalformed, DamagedAudioData) {
   Bytes bytes = test::encodeOgg(test::sine(48000, 2, 3.0, 440, 0.5f), 2, 48000);
   // Inside the body of an audio page in the middle, well past the headers.
@@ -178,6 +190,10 @@ TEST(AudioOggMalformed, DamagedAudioData) {
   std::string error;
   EXPECT_EQ(Sound::fromOgg("x", bytes, &error), nullptr);
   EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+
+  SoundPtr effect = Sound::effectOgg("x", bytes, &error);
+  ASSERT_NE(effect, nullptr) << error;
+  EXPECT_EQ(readAll(*effect, 1000).size(), static_cast<std::size_t>(2 * effect->frames));
 
   SoundPtr stream = Sound::streamOgg("x", std::make_shared<const Bytes>(bytes), &error);
   ASSERT_NE(stream, nullptr) << error;
@@ -198,6 +214,14 @@ TEST(AudioOggMalformed, MutationsNeverCrash) {
 
     std::string error;
     if (!Sound::fromOgg("x", b, &error)) {
+      EXPECT_FALSE(error.empty()) << round;
+    }
+    error.clear();
+    if (SoundPtr e = Sound::effectOgg("x", b, &error)) {
+      const std::vector<float> all = readAll(*e, 4096);
+      EXPECT_EQ(all.size(), static_cast<std::size_t>(2 * e->frames)) << round;
+      for (float v : all) ASSERT_TRUE(std::isfinite(v)) << round;
+    } else {
       EXPECT_FALSE(error.empty()) << round;
     }
     error.clear();

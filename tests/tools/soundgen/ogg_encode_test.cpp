@@ -34,7 +34,7 @@ TEST(OggEncode, SameSamplesGiveSameBytesAndDecodeToTheSameLength) {
     // And it sounds like what went in.
     double err = 0, sig = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
-      err += std::pow((*s->pcm)[i] - x[i], 2);
+      err += std::pow((*s->samples())[i] - x[i], 2);
       sig += x[i] * x[i];
     }
     EXPECT_LT(10 * std::log10(err / sig), -15) << frames;
@@ -48,7 +48,7 @@ TEST(OggEncode, ClipsOutOfRangeSamples) {
   SoundPtr s = Sound::fromOgg("loud", encodeOggVorbis(x, 0.3f), &error);
   ASSERT_NE(s, nullptr) << error;
   float peak = 0;
-  for (float v : *s->pcm) peak = std::max(peak, std::abs(v));
+  for (float v : *s->samples()) peak = std::max(peak, std::abs(v));
   EXPECT_LT(peak, 1.3f);
 }
 
