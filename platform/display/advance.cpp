@@ -5,11 +5,11 @@
 namespace hh {
 namespace {
 
-void collect(Container& c, std::vector<std::weak_ptr<Clip>>& out) {
-  for (auto& child : c.children()) {
+void collect(Container& c, std::vector<std::shared_ptr<Clip>>& out) {
+  for (const DisplayPtr& child : c.children()) {
     Container* sub = child->asContainer();
     if (!sub) continue;
-    if (auto clip = std::dynamic_pointer_cast<Clip>(child)) out.push_back(clip);
+    if (Clip* clip = child->asClip()) out.emplace_back(child, clip);  // shares child's count
     collect(*sub, out);
   }
 }
@@ -18,13 +18,16 @@ void collect(Container& c, std::vector<std::weak_ptr<Clip>>& out) {
 
 void advanceTimelines(Container& root) {
   // Snapshot first: clips that advancing builds wait for the next tick, and clips that it
-  // drops are skipped.
-  std::vector<std::weak_ptr<Clip>> clips;
+  // drops are skipped. The snapshot holds the clips, so none dies under the walk; whether one
+  // has left the tree needs asking only once something was removed from some container.
+  std::vector<std::shared_ptr<Clip>> clips;
   collect(root, clips);
-  if (auto* rootClip = dynamic_cast<Clip*>(&root)) rootClip->advance();
-  for (auto& weak : clips) {
-    auto clip = weak.lock();
-    if (clip && clip->isPlaying() && root.contains(clip.get())) clip->advance();
+  const std::uint64_t removals = Container::removals();
+  if (Clip* rootClip = root.asClip()) rootClip->advance();
+  for (const auto& clip : clips) {
+    if (!clip->isPlaying()) continue;
+    if (Container::removals() != removals && !root.contains(clip.get())) continue;
+    clip->advance();
   }
 }
 

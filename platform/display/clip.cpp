@@ -69,18 +69,32 @@ void Clip::enterFrame(int frame, bool byPlaying) {
   bool changed = frame != current_;
   current_ = frame;
   if (timeline_) {
+    // `top`: the index just above every lower layer's instance, where a fresh instance goes
+    // (above the lower layers' instances, hence below the higher layers' and code's
+    // children). Kept up to date as instances are kept, dropped and added, so that the
+    // layers are placed in one pass.
+    int top = 0;
     for (size_t i = 0; i < slots_.size(); ++i) {
       const Span* span = Timeline::spanAt(timeline_->layers[i], frame);
       Slot& slot = slots_[i];
       if (span == slot.span) {
         // Same span: keep the instance (or the gap code left by removing it); a moving
         // span places it again.
-        if (span && slot.instance && span->keys.size() > 1) {
-          place(*slot.instance, Timeline::placementAt(*span, frame));
+        if (slot.instance) {
+          if (span && span->keys.size() > 1) {
+            place(*slot.instance, Timeline::placementAt(*span, frame));
+          }
+          top = std::max(top, indexFrom(slot.instance.get(), top) + 1);
         }
         continue;
       }
-      if (DisplayPtr old = std::move(slot.instance)) removeChild(old.get());
+      if (DisplayPtr old = std::move(slot.instance)) {
+        const int at = indexFrom(old.get(), top);
+        dropping_ = old.get();
+        removeChildAt(at);
+        dropping_ = nullptr;
+        if (at >= 0 && at < top) --top;
+      }
       slot.instance = nullptr;
       slot.span = span;
       if (!span || !span->make) continue;
@@ -88,13 +102,9 @@ void Clip::enterFrame(int frame, bool byPlaying) {
       if (!fresh) continue;
       fresh->name = span->name;
       place(*fresh, Timeline::placementAt(*span, frame));
-      // Above the lower layers' instances, hence below the higher layers' and code's children.
-      int at = 0;
-      for (size_t j = 0; j < i; ++j) {
-        if (slots_[j].instance) at = std::max(at, getChildIndex(slots_[j].instance.get()) + 1);
-      }
       slot.instance = fresh;
-      addChildAt(std::move(fresh), at);
+      addChildAt(std::move(fresh), top);
+      ++top;
     }
     if (byPlaying && playing_ &&
         std::find(timeline_->stopFrames.begin(), timeline_->stopFrames.end(), frame) !=
@@ -110,7 +120,20 @@ void Clip::enterFrame(int frame, bool byPlaying) {
   }
 }
 
+int Clip::indexFrom(const DisplayObject* child, int from) const {
+  const auto& kids = children();
+  const int n = numChildren();
+  for (int i = std::max(from, 0); i < n; ++i) {
+    if (kids[i].get() == child) return i;
+  }
+  for (int i = std::min(from, n) - 1; i >= 0; --i) {
+    if (kids[i].get() == child) return i;
+  }
+  return -1;
+}
+
 void Clip::childRemoved(const DisplayObject* child) {
+  if (child == dropping_) return;  // the span rule's own removal: its slot is already clear
   // The slot remembers its span, so the timeline rebuilds only on a frame of another span.
   for (Slot& slot : slots_) {
     if (slot.instance.get() == child) slot.instance = nullptr;

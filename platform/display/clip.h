@@ -35,6 +35,7 @@ class Clip : public Container {
   void advance();
 
   const TimelinePtr& timeline() const { return timeline_; }
+  Clip* asClip() override { return this; }
 
   // Called after the clip has come to a different frame, by playing or by any goto, once its
   // children show that frame.
@@ -45,6 +46,8 @@ class Clip : public Container {
 
  private:
   void enterFrame(int frame, bool byPlaying);
+  // The index of a child, looked for from `from` on first (where the span rule expects it).
+  int indexFrom(const DisplayObject* child, int from) const;
 
   TimelinePtr timeline_;
   int current_ = 1;
@@ -53,7 +56,8 @@ class Clip : public Container {
     const Span* span = nullptr;  // which span the instance belongs to
     DisplayPtr instance;
   };
-  std::vector<Slot> slots_;  // one per layer
+  std::vector<Slot> slots_;                  // one per layer
+  const DisplayObject* dropping_ = nullptr;  // the instance the span rule is removing
 };
 
 using ClipPtr = std::shared_ptr<Clip>;

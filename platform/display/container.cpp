@@ -3,6 +3,15 @@
 #include <algorithm>
 
 namespace hh {
+namespace {
+
+thread_local std::uint64_t removalCount = 0;
+
+}  // namespace
+
+std::uint64_t Container::removals() {
+  return removalCount;
+}
 
 Container::~Container() {
   // Children may outlive this container through other references.
@@ -41,6 +50,7 @@ void Container::removeChildAt(int index) {
   DisplayPtr child = children_[index];
   children_.erase(children_.begin() + index);
   child->parent_ = nullptr;
+  ++removalCount;
   childRemoved(child.get());
 }
 
@@ -48,6 +58,7 @@ void Container::removeChildren() {
   std::vector<DisplayPtr> old = std::move(children_);
   children_.clear();
   for (auto& c : old) c->parent_ = nullptr;
+  ++removalCount;
   for (auto& c : old) childRemoved(c.get());
 }
 

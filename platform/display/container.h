@@ -1,6 +1,7 @@
 // A display object with an ordered list of children; later children are drawn on top.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/display/display_object.h"
@@ -15,7 +16,7 @@ class Container : public DisplayObject {
   int numChildren() const { return static_cast<int>(children_.size()); }
 
   // Adding a child that already has a parent moves it here. Returns the child.
-  DisplayPtr addChild(DisplayPtr child);              // on top
+  DisplayPtr addChild(DisplayPtr child);               // on top
   DisplayPtr addChildAt(DisplayPtr child, int index);  // 0 is the bottom; clamped
   void removeChild(const DisplayObject* child);
   void removeChildAt(int index);
@@ -33,9 +34,13 @@ class Container : public DisplayObject {
     return std::dynamic_pointer_cast<T>(find(dottedPath));
   }
 
-  Rect localBounds() const override;  // union of the children's bounds
+  Rect localBounds() const override;                      // union of the children's bounds
   bool hitsLocal(Point) const override { return false; }  // only children take taps
   Container* asContainer() override { return this; }
+
+  // Counts every removal of a child from any container on this thread: while it stays the
+  // same, no object has left any tree.
+  static std::uint64_t removals();
 
  protected:
   // Called after a child was removed, by any means (clips keep their timeline bookkeeping here).

@@ -12,6 +12,7 @@
 
 namespace hh {
 
+class Clip;
 class Container;
 class DisplayObject;
 using DisplayPtr = std::shared_ptr<DisplayObject>;
@@ -96,6 +97,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   // True for containers (they have children).
   virtual Container* asContainer() { return nullptr; }
+  // True for timeline clips (no cast needed on the per-frame walk).
+  virtual Clip* asClip() { return nullptr; }
 
  private:
   friend class Container;
