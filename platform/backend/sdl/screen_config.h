@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace hh {
@@ -20,6 +21,9 @@ struct ScreenConfig {
   // The library picture of the large pointer ("" : the desktop's own pointer) and of the
   // window's icon ("" : none).
   std::string cursorSymbol, iconSymbol;
+  // Told "window" once the window is open and "frame" once the first frame is on it (for
+  // start-up measurements; may be empty).
+  std::function<void(const char* stage)> onStage;
 };
 
 }  // namespace hh

@@ -60,7 +60,8 @@ class ScreenRun {
         cursor_(cursor),
         kiosk_(cfg.kiosk),
         p_(fps, audio.isOpen() ? Mixer::Clock::device : Mixer::Clock::virtualTime,
-           AddressOpener::Mode::system, cfg.seed, symbols, cfg.assetsDir, cfg.analyticsLog) {
+           AddressOpener::Mode::system, cfg.seed, symbols, cfg.assetsDir, cfg.analyticsLog),
+        onStage_(cfg.onStage) {
     p_.mixer.setVolumes(cfg.musicVolume, cfg.effectsVolume);
     ScreenGeometry g = window_.geometry();
     p_.services.platform = PlatformKind::other;
@@ -107,6 +108,8 @@ class ScreenRun {
       if (dirty_) {
         window_.present(*p_.root, kBackground);
         dirty_ = false;
+        if (!shown_ && onStage_) onStage_("frame");
+        shown_ = true;
       }
       waitForNext();
     }
@@ -186,6 +189,8 @@ class ScreenRun {
   PlatformParts p_;
   PointerTracker pointer_;
   bool dirty_ = false;
+  bool shown_ = false;  // the first frame is on screen
+  std::function<void(const char*)> onStage_;
   std::shared_ptr<void> app_;
 };
 
@@ -269,6 +274,7 @@ int runOnScreen(const ScreenConfig& config, const AppFactory& app) {
   ScreenWindow window;
   std::string why = window.open("Hollyhop", config.windowWidth, config.windowHeight);
   if (!why.empty()) return noWindow(why);
+  if (config.onStage) config.onStage("window");
   if (window.reduced) {
     ScreenGeometry g = window.geometry();
     std::cerr << "hollyhop: the desktop has no room for a " << config.windowWidth << "x"

@@ -1,9 +1,36 @@
 #include "platform/backend/sdl/screen_window.h"
 
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cstring>
+
 #include "platform/backend/sdl/window_placement.h"
 
 namespace hh {
 namespace {
+
+// Whether this machine has no GPU that GL could use, so that any GL context would be a
+// software rasterizer: on Linux, no DRM device and no NVIDIA device node. Asking GL itself
+// would load the whole GL stack (tens of MiB and a tenth of a second) just to hear "no".
+bool noGpuForGl() {
+  const char* soft = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+  if (soft && *soft && std::strcmp(soft, "0") != 0) return true;
+#ifdef __linux__
+  if (::access("/dev/nvidiactl", F_OK) == 0) return false;
+  DIR* dri = ::opendir("/dev/dri");
+  if (!dri) return true;
+  bool device = false;
+  while (const dirent* e = ::readdir(dri)) {
+    if (std::strncmp(e->d_name, "card", 4) == 0 || std::strncmp(e->d_name, "renderD", 7) == 0)
+      device = true;
+  }
+  ::closedir(dri);
+  return !device;
+#else
+  return false;
+#endif
+}
 
 // Whether the renderer's GL is a software rasterizer (a machine without a GPU). Our frame is
 // already drawn on the CPU; passing it through a CPU-emulated GL costs several times more than
@@ -60,11 +87,19 @@ std::string ScreenWindow::open(const char* title, int width, int height) {
   desktopWidth = desktop.w;
   desktopHeight = desktop.h;
 
+  const char* chosen = SDL_getenv("SDL_RENDER_DRIVER");
+  const bool driverChosen = chosen && *chosen;
+  if (!driverChosen && noGpuForGl()) {
+    // The frame is drawn on the CPU anyway: straight into the window's image, no GL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    direct_ = true;
+    if (windowCanvas()) return "";
+    direct_ = false;  // a window image cairo cannot draw into: through a renderer after all
+  }
   // Vsync keeps frames from tearing; the loop paces them, so waiting for it costs little.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  const char* chosen = SDL_getenv("SDL_RENDER_DRIVER");
-  if (renderer_ && !(chosen && *chosen) && rasterizesOnTheCpu(renderer_)) {
+  if (renderer_ && !driverChosen && rasterizesOnTheCpu(renderer_)) {
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
   }
@@ -108,8 +143,12 @@ ScreenGeometry ScreenWindow::geometry() const {
   ScreenGeometry g;
   if (!window_) return g;
   SDL_GetWindowSize(window_, &g.windowWidth, &g.windowHeight);
-  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &g.drawableWidth, &g.drawableHeight) != 0)
+  if (direct_) {
+    SDL_GetWindowSizeInPixels(window_, &g.drawableWidth, &g.drawableHeight);
+  } else if (!renderer_ ||
+             SDL_GetRendererOutputSize(renderer_, &g.drawableWidth, &g.drawableHeight) != 0) {
     SDL_GL_GetDrawableSize(window_, &g.drawableWidth, &g.drawableHeight);
+  }
   return g;
 }
 
@@ -134,7 +173,34 @@ bool ScreenWindow::ensureCanvas(int width, int height) {
   return true;
 }
 
+cairo_surface_t* ScreenWindow::windowCanvas() {
+  SDL_Surface* image = SDL_GetWindowSurface(window_);
+  if (image && image == windowSurface_ && surface_ && image->w == canvasWidth_ &&
+      image->h == canvasHeight_) {
+    return surface_;
+  }
+  dropCanvas();
+  // 32-bit pixels with red, green and blue in the order of cairo's native words.
+  if (!image || SDL_MUSTLOCK(image) ||
+      (image->format->format != SDL_PIXELFORMAT_RGB888 &&
+       image->format->format != SDL_PIXELFORMAT_ARGB8888)) {
+    return nullptr;
+  }
+  surface_ =
+      cairo_image_surface_create_for_data(static_cast<unsigned char*>(image->pixels),
+                                          CAIRO_FORMAT_RGB24, image->w, image->h, image->pitch);
+  if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+    dropCanvas();
+    return nullptr;
+  }
+  windowSurface_ = image;
+  canvasWidth_ = image->w;
+  canvasHeight_ = image->h;
+  return surface_;
+}
+
 void ScreenWindow::dropCanvas() {
+  windowSurface_ = nullptr;
   if (surface_) cairo_surface_destroy(surface_);
   if (texture_) SDL_DestroyTexture(texture_);
   surface_ = nullptr;
@@ -143,7 +209,17 @@ void ScreenWindow::dropCanvas() {
 }
 
 void ScreenWindow::present(const Container& root, Rgba background) {
-  if (!renderer_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) return;
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return;
+  if (direct_) {
+    // The window's image is replaced when the window changes size.
+    if (cairo_surface_t* canvas = windowCanvas()) {
+      painter_.drawFrame(root, canvas, background);
+      cairo_surface_flush(canvas);
+      SDL_UpdateWindowSurface(window_);
+    }
+    return;
+  }
+  if (!renderer_) return;
   ScreenGeometry g = geometry();
   // The drawable can change size under us (moved to a screen of another density).
   if (!ensureCanvas(g.drawableWidth, g.drawableHeight)) return;

@@ -1,6 +1,8 @@
 // The app's window and how a frame reaches it: the display tree is drawn with the shared
-// renderer into one cairo image surface of the drawable size, which is uploaded to a streaming
-// texture once per frame and presented.
+// renderer into one cairo image surface of the drawable size. With a GPU that surface is
+// uploaded to a streaming texture once per frame and presented; without one, where GL could
+// only be a software rasterizer, no renderer and no GL are made at all: the frame is drawn
+// straight into the window's own image and handed to the window system.
 #pragma once
 
 #include <SDL.h>
@@ -43,8 +45,13 @@ class ScreenWindow {
   void fitFrame(int width, int height, const SDL_DisplayMode& desktop);
   bool ensureCanvas(int width, int height);
   void dropCanvas();
+  // The window's own image as a cairo surface (made anew when SDL replaces it); null when
+  // the window has none of a format cairo draws into.
+  cairo_surface_t* windowCanvas();
 
   SDL_Window* window_ = nullptr;
+  bool direct_ = false;                   // drawing into the window's image, no renderer
+  SDL_Surface* windowSurface_ = nullptr;  // what `surface_` draws into, when direct
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   cairo_surface_t* surface_ = nullptr;
