@@ -1,4 +1,6 @@
 // hollyhop: the app on screen, or headless on a virtual clock (tests and automation).
+// Built with HH_HEADLESS_ONLY it is hollyhop-headless, which links no SDL: for automation and
+// CI, it starts faster and runs where no SDL is installed.
 #include <cstdint>
 #include <iostream>
 #include <random>
@@ -9,7 +11,9 @@
 #include "app/settings.h"
 #include "platform/assets/assets_dir.h"
 #include "platform/backend/headless/headless_runner.h"
+#ifndef HH_HEADLESS_ONLY
 #include "platform/backend/sdl/screen_runner.h"
+#endif
 
 int main(int argc, char** argv) {
   using namespace hh;
@@ -41,6 +45,10 @@ int main(int argc, char** argv) {
     cl.config.analyticsLog = settings.settings.analytics_log;
     return runHeadless(cl.config, makeApp(settings.settings));
   }
+#ifdef HH_HEADLESS_ONLY
+  std::cerr << "hollyhop: this build runs headless only: use hollyhop --headless\n";
+  return exitBadArguments;
+#else
   ScreenConfig screen;
   screen.windowWidth = cl.windowWidth;
   screen.windowHeight = cl.windowHeight;
@@ -56,4 +64,5 @@ int main(int argc, char** argv) {
   std::random_device entropy;  // on screen every run picks afresh
   screen.seed = (std::uint64_t{entropy()} << 32) ^ entropy();
   return runOnScreen(screen, makeApp(settings.settings));
+#endif
 }
