@@ -1,0 +1,133 @@
+// Drawing the frames of a real song at 1920×1080: the generated Merry Christmas movie, each of
+// its nine root frames (the eight scenes and the end picture) played for three seconds with
+// every clip in it animating, drawn frame after frame as the on-screen window does (one
+// renderer, only what changed redrawn). Each frame's time is reported as a multiple of one
+// full-frame copy (memcpy of the frame's bytes) timed in the same run; both are timed on the
+// thread's own CPU clock, and the fastest of three passes is kept for each frame, so that the
+// figure holds on a busy machine.
+//
+// Prints "name value" lines: frames, copy_us, redrawn_share (the share of the frame's pixels
+// redrawn, on average), median_x, p90_x, worst_x.
+#include <cairo.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/assets/assets_dir.h"
+#include "platform/assets/library.h"
+#include "platform/assets/pack_io.h"
+#include "platform/assets/read_file.h"
+#include "platform/backend/common/open_library.h"
+#include "platform/display/advance.h"
+#include "platform/render/renderer.h"
+
+namespace {
+
+using namespace hh;
+// The calling thread's CPU time: what a busy machine's other work does not add to.
+struct Clock {
+  using duration = std::chrono::nanoseconds;
+  static std::chrono::time_point<Clock, duration> now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::time_point<Clock, duration>(duration(t.tv_sec * 1000000000ll + t.tv_nsec));
+  }
+};
+
+constexpr int kWidth = 1920, kHeight = 1080;
+constexpr int kFramesPerScene = 72;  // three seconds at 24 fps
+constexpr int kPasses = 3;
+
+double micros(Clock::duration d) {
+  return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// The fastest of many copies of one frame's bytes.
+double copyMicros() {
+  const std::size_t bytes = std::size_t(kWidth) * kHeight * 4;
+  std::vector<unsigned char> a(bytes, 1), b(bytes, 2);
+  double best = 1e30;
+  for (int i = 0; i < 40; ++i) {
+    const auto t0 = Clock::now();
+    std::memcpy(i % 2 ? a.data() : b.data(), i % 2 ? b.data() : a.data(), bytes);
+    best = std::min(best, micros(Clock::now() - t0));
+  }
+  if (a[bytes / 2] == 7) std::puts("");  // keeps the copies from being optimised away
+  return best;
+}
+
+double percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<std::size_t>(p * double(v.size() - 1) + 0.5))];
+}
+
+}  // namespace
+
+int main() {
+  const std::string dir = defaultAssetsDir();
+  SymbolSpace space;
+  double fps = 24;
+  std::string error;
+  if (!openLibrary(dir, space, fps, error)) {
+    std::fprintf(stderr, "song_frames_bench: %s\n", error.c_str());
+    return 1;
+  }
+  SharedBytes file;
+  PackData movie;
+  const std::string name = std::string("MerryChristmas") + movieFileSuffix;
+  if (!readWholeFile(dir + "/" + name, file, error) || !decodePack(file, name, movie, error) ||
+      !space.addPack(movie, movie.movie, error)) {
+    std::fprintf(stderr, "song_frames_bench: %s\n", error.c_str());
+    return 1;
+  }
+
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+  std::vector<double> best;
+  double redrawn = 0;  // frames' worth of pixels redrawn in the first pass
+  for (int pass = 0; pass < kPasses; ++pass) {
+    Renderer renderer;  // a fresh cache each pass, as for a fresh showing of the song
+    FrameChanges changes;
+    auto stage = std::make_shared<Container>();
+    auto root = space.createClip(movie.rootSymbol);
+    stage->addChild(root);
+    std::size_t n = 0;
+    for (int scene = 1; scene <= root->totalFrames(); ++scene) {
+      root->gotoAndStop(scene);
+      // Fitted to the display as the players fit their movie: covering it, centred.
+      root->scaleX = root->scaleY = 1;
+      const Rect b = root->localBounds();
+      const double s = b.w > 0 && b.h > 0 ? std::max(kWidth / b.w, kHeight / b.h) : 1;
+      root->scaleX = root->scaleY = s;
+      root->x = (kWidth - b.w * s) / 2 - b.x * s;
+      root->y = (kHeight - b.h * s) / 2 - b.y * s;
+      for (int f = 0; f < kFramesPerScene; ++f, ++n) {
+        advanceTimelines(*stage);
+        const auto t0 = Clock::now();
+        const std::vector<PixelRect> rects = changes.next(*stage, kWidth, kHeight);
+        renderer.drawFrame(*stage, surface, 0x2e1f1aff, rects);
+        if (pass == 0) {
+          for (const PixelRect& r : rects)
+            redrawn += double(r.w) * r.h / (double(kWidth) * kHeight);
+        }
+        cairo_surface_flush(surface);
+        const double us = micros(Clock::now() - t0);
+        if (pass == 0) best.push_back(us);
+        best[n] = std::min(best[n], us);
+      }
+    }
+  }
+  cairo_surface_destroy(surface);
+
+  const double copy = copyMicros();
+  std::printf("frames %zu\n", best.size());
+  std::printf("copy_us %.1f\n", copy);
+  std::printf("redrawn_share %.2f\n", redrawn / double(best.size()));
+  std::printf("median_x %.2f\n", percentile(best, 0.5) / copy);
+  std::printf("p90_x %.2f\n", percentile(best, 0.9) / copy);
+  std::printf("worst_x %.2f\n", *std::max_element(best.begin(), best.end()) / copy);
+  return 0;
+}
