@@ -35,7 +35,7 @@ bool PictureCache::draw(cairo_t* cr, const ShapeDataPtr& data, double alpha) {
   if (deviceX != 1 || deviceY != 1) return false;
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
-  if (std::abs(m.xy) > 1e-9 || std::abs(m.yx) > 1e-9) return false;  // rotated or skewed
+  if (std::abs(m.xy) > 1e-9 || std::abs(m.yx) > 1e-9) return drawLoose(cr, data, m, alpha);
   double qx = std::round(m.xx * kScaleSteps), qy = std::round(m.yy * kScaleSteps);
   double ox, oy;
   if (!std::isfinite(qx) || !std::isfinite(qy) || qx == 0 || qy == 0 || std::abs(qx) > 1e12 ||
@@ -55,11 +55,16 @@ bool PictureCache::draw(cairo_t* cr, const ShapeDataPtr& data, double alpha) {
   if (fresh) {
     entry.data = data;
     entry.lastUsed = frame_;
-    return false;
+    // A new scale in this frame and in the one before: scaling smoothly.
+    auto [at, first] = newScaleAt_.try_emplace(data.get(), frame_);
+    const bool smooth = !first && at->second == frame_ - 1;
+    at->second = frame_;
+    return smooth && drawLoose(cr, data, m, alpha);
   }
   if (!entry.image) {
     // Seen before, but only in this frame: not settled yet.
-    if (entry.lastUsed == frame_ || !rasterize(*data, key, entry)) {
+    if (entry.lastUsed == frame_ ||
+        !rasterize(*data, double(key.sx) / kScaleSteps, double(key.sy) / kScaleSteps, entry)) {
       entry.lastUsed = frame_;
       return false;
     }
@@ -78,8 +83,56 @@ bool PictureCache::draw(cairo_t* cr, const ShapeDataPtr& data, double alpha) {
   return true;
 }
 
-bool PictureCache::rasterize(const ShapeData& data, const Key& key, Entry& e) {
-  double sx = double(key.sx) / kScaleSteps, sy = double(key.sy) / kScaleSteps;
+bool PictureCache::drawLoose(cairo_t* cr, const ShapeDataPtr& data, const cairo_matrix_t& m,
+                             double alpha) {
+  // The transform as a turn (with any mirroring) times a scale along the picture's own axes;
+  // a skewed one has no such form and is left to the vectors.
+  const double sx = std::hypot(m.xx, m.yx), sy = std::hypot(m.xy, m.yy);
+  if (!(sx > 1e-6 && sy > 1e-6) || !std::isfinite(sx * sy) ||
+      std::abs(m.xx * m.xy + m.yx * m.yy) > 1e-6 * sx * sy) {
+    return false;
+  }
+  const double rx = std::ceil(std::log2(sx) * kRungsPerDoubling - 1e-9);
+  const double ry = std::ceil(std::log2(sy) * kRungsPerDoubling - 1e-9);
+  if (std::abs(rx) > 400 || std::abs(ry) > 400) return false;
+  Key key{data.get(), std::int64_t(rx), std::int64_t(ry), true};
+  auto [it, fresh] = entries_.try_emplace(key);
+  if (!fresh && it->second.data.lock() != data) {
+    drop(it);
+    it = entries_.try_emplace(key).first;
+    fresh = true;
+  }
+  Entry& entry = it->second;
+  entry.data = data;
+  entry.lastUsed = frame_;
+  const double qx = std::exp2(rx / kRungsPerDoubling), qy = std::exp2(ry / kRungsPerDoubling);
+  if (!entry.image && !rasterize(*data, qx, qy, entry)) {
+    drop(it);
+    return false;
+  }
+
+  // From the image's pixels to the device: undo the rung's scale and the image's origin.
+  cairo_save(cr);
+  cairo_scale(cr, 1 / qx, 1 / qy);
+  cairo_translate(cr, entry.left, entry.top);
+  cairo_set_source_surface(cr, entry.image, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+  // The image's own border is clear, so the turned rectangle needs no smooth edge of its own
+  // (which would cost a mask the size of the picture on every draw).
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(entry.image),
+                  cairo_image_surface_get_height(entry.image));
+  if (alpha < 1) {
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
+  } else {
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+  return true;
+}
+
+bool PictureCache::rasterize(const ShapeData& data, double sx, double sy, Entry& e) {
   const Rect& b = data.bounds;
   // One spare pixel on each side for the anti-aliased edges.
   double x0 = sx * b.x, x1 = sx * b.right(), y0 = sy * b.y, y1 = sy * b.bottom();
@@ -136,6 +189,7 @@ void PictureCache::endFrame() {
     if (frame_ - it->second.lastUsed > keep || it->second.data.expired()) drop(it);
     it = next;
   }
+  std::erase_if(newScaleAt_, [&](const auto& kv) { return frame_ - kv.second > 2; });
 }
 
 }  // namespace hh

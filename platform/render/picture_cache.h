@@ -1,5 +1,12 @@
-// Rasterized copies of vector pictures, so that a picture drawn at the same scale frame after
-// frame is composited from an image instead of being filled path by path.
+// Rasterized copies of vector pictures, so that a picture drawn frame after frame is composited
+// from an image instead of being filled path by path.
+//
+// Two kinds of image: an exact one for a picture that keeps a plain (possibly mirrored) scale,
+// made at that very scale and placed at whole device pixels, which looks like the vectors; and
+// a loose one for a picture that turns or scales smoothly, made at the next larger of a ladder
+// of scales (eight steps to each doubling) and drawn turned and shrunk by the rest with
+// bilinear filtering, which differs from the vectors by a little softness (its PSNR against
+// them is checked in the tests).
 #pragma once
 
 #include <cairo.h>
@@ -20,12 +27,11 @@ class PictureCache {
   PictureCache& operator=(const PictureCache&) = delete;
   ~PictureCache();
 
-  // Draws `data` under the current transform from its cached image, when the transform is a
-  // plain (possibly mirrored) scale and the picture was already drawn at that scale in an
-  // earlier frame; the image lands at the nearest whole device pixel. Returns false when the
-  // caller has to draw the vectors: a rotated or skewed picture, or a scale seen for the first
-  // time (a smoothly scaling object never settles, and rasterizing it every frame would cost
-  // more than drawing it).
+  // Draws `data` under the current transform from a cached image: an exact one when the
+  // transform is a plain (possibly mirrored) scale that the picture was already drawn at in the
+  // frame before; a loose one when it is turned, or when its scale keeps changing from frame to
+  // frame. Returns false when the caller has to draw the vectors: a skewed picture, one too
+  // large for an image, or a plain scale seen for the first time (it may settle there).
   bool draw(cairo_t* cr, const ShapeDataPtr& data, double alpha);
 
   // Ends a frame: images not drawn for a while are dropped.
@@ -40,7 +46,10 @@ class PictureCache {
  private:
   struct Key {
     const ShapeData* data;
-    std::int64_t sx, sy;  // scale in steps of 1/kScaleSteps, sign = mirroring
+    // Exact: scale in steps of 1/kScaleSteps, sign = mirroring. Loose: the rungs of the
+    // ladder of scales, 2^(rung / kRungsPerDoubling).
+    std::int64_t sx, sy;
+    bool loose = false;
     auto operator<=>(const Key&) const = default;
   };
   struct Entry {
@@ -51,11 +60,16 @@ class PictureCache {
     std::size_t bytes = 0;
   };
   static constexpr double kScaleSteps = 4096;
+  static constexpr double kRungsPerDoubling = 8;
 
-  bool rasterize(const ShapeData& data, const Key& key, Entry& e);
+  bool drawLoose(cairo_t* cr, const ShapeDataPtr& data, const cairo_matrix_t& m, double alpha);
+  bool rasterize(const ShapeData& data, double sx, double sy, Entry& e);
   void drop(std::map<Key, Entry>::iterator it);
 
   std::map<Key, Entry> entries_;
+  // The frame in which each picture was last seen at a new plain scale: seen so in two frames
+  // running, it is scaling smoothly and gets a loose image.
+  std::map<const ShapeData*, std::int64_t> newScaleAt_;
   std::int64_t frame_ = 0;
   std::size_t bytes_ = 0;
 };

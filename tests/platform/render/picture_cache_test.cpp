@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iostream>
+
 #include "platform/display/container.h"
 #include "platform/render/picture_cache.h"
 #include "platform/render/shape_draw.h"
@@ -81,29 +84,94 @@ TEST(PictureCache, SettledPicturesComeFromImagesThatMatchTheVectors) {
   }
 }
 
-TEST(PictureCache, RotatedOrRescaledPicturesStayVectorsAndUnusedImagesAreDropped) {
+// Peak signal to noise ratio of two frames' colour channels, in dB (infinite when alike).
+double psnr(Canvas& a, Canvas& b) {
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      Rgba p = a.at(x, y), q = b.at(x, y);
+      for (int s = 8; s < 32; s += 8) {
+        const double d = double((p >> s) & 0xff) - double((q >> s) & 0xff);
+        sum += d * d;
+      }
+    }
+  }
+  const double mse = sum / (3.0 * a.width() * a.height());
+  return mse == 0 ? INFINITY : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+void drawVectors(Canvas& canvas, const ShapeDataPtr& data, const cairo_matrix_t& m, double alpha) {
+  cairo_t* cr = cairo_create(canvas.surface());
+  cairo_set_source_rgba(cr, 1, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_set_matrix(cr, &m);
+  drawShapeData(cr, *data, alpha);
+  cairo_destroy(cr);
+}
+
+// Turned pictures come from a loose image from the first frame on, and look like their
+// vectors: at least 30 dB PSNR on every case (the lowest is printed).
+TEST(PictureCache, TurnedPicturesComeFromLooseImagesCloseToTheVectors) {
+  struct Case {
+    double turn, sx, sy, alpha;
+  };
+  const Case cases[] = {{0.3, 4, 4, 1},    {1.2, 2.7, 2.7, 1}, {2.6, 5.5, 3, 1},
+                        {-0.7, 1, 1, 0.6}, {0.9, -4, 4, 1},    {3.0, 0.6, 0.6, 1}};
+  ShapeDataPtr data = art();
+  double lowest = INFINITY;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "turn " << k.turn << " scale " << k.sx << "x" << k.sy);
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, 40, 40);
+    cairo_matrix_rotate(&m, k.turn);
+    cairo_matrix_scale(&m, k.sx, k.sy);
+    cairo_matrix_translate(&m, -6, -6);
+    PictureCache cache;
+    Canvas frame(80, 80), vectors(80, 80);
+    EXPECT_TRUE(drawFrame(cache, frame, data, m, k.alpha));
+    EXPECT_TRUE(drawFrame(cache, frame, data, m, k.alpha));
+    drawVectors(vectors, data, m, k.alpha);
+    const double db = psnr(frame, vectors);
+    EXPECT_GE(db, 30);
+    lowest = std::min(lowest, db);
+  }
+  std::cout << "lowest PSNR of a loose image against its vectors: " << lowest << " dB\n";
+  RecordProperty("lowest_psnr_db", std::to_string(lowest));
+}
+
+// A picture whose scale changes every frame is drawn as vectors once, then from loose images
+// (one for each rung of scales it passes); one that comes to rest gets its exact image; a
+// skewed one stays vectors; unused images go, and so do those of pictures that are gone.
+TEST(PictureCache, SmoothlyScalingPicturesUseLooseImagesAndUnusedImagesAreDropped) {
   ShapeDataPtr data = art();
   PictureCache cache;
-  Canvas c(30, 30);
-  cairo_matrix_t turned;
-  cairo_matrix_init_rotate(&turned, 0.3);
-  for (int i = 0; i < 3; ++i) EXPECT_FALSE(drawFrame(cache, c, data, turned, 1)) << i;
-  for (int i = 0; i < 5; ++i) {
+  Canvas c(60, 60), vectors(60, 60);
+  for (int i = 0; i < 6; ++i) {
     cairo_matrix_t m = {1 + 0.1 * i, 0, 0, 1 + 0.1 * i, 2, 2};
-    EXPECT_FALSE(drawFrame(cache, c, data, m, 1)) << i;
+    EXPECT_EQ(drawFrame(cache, c, data, m, 1), i > 0) << i;
+    drawVectors(vectors, data, m, 1);
+    EXPECT_GE(psnr(c, vectors), 30) << i;
   }
-  EXPECT_EQ(cache.bytes(), 0u);
+  cairo_matrix_t still = {1.5, 0, 0, 1.5, 2, 2};
+  drawFrame(cache, c, data, still, 1);
+  EXPECT_TRUE(drawFrame(cache, c, data, still, 1));
+  drawVectors(vectors, data, still, 1);
+  EXPECT_LE(maxDifference(c, vectors), 2) << "at rest: the exact image";
 
-  cairo_matrix_t still = {1, 0, 0, 1, 2, 2};
-  drawFrame(cache, c, data, still, 1);
-  drawFrame(cache, c, data, still, 1);
+  cairo_matrix_t skewed = {1, 0, 0.5, 1, 2, 2};
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(drawFrame(cache, c, data, skewed, 1)) << i;
+
   EXPECT_GT(cache.bytes(), 0u);
   for (int i = 0; i <= PictureCache::kKeepFrames; ++i) cache.endFrame();
   EXPECT_EQ(cache.bytes(), 0u);
 
-  // A picture that is gone takes its image with it.
+  // A picture that is gone takes its images with it.
+  cairo_matrix_t turned;
+  cairo_matrix_init_rotate(&turned, 0.3);
+  drawFrame(cache, c, data, turned, 1);
   drawFrame(cache, c, data, still, 1);
   drawFrame(cache, c, data, still, 1);
+  EXPECT_GT(cache.bytes(), 0u);
   data.reset();
   cache.endFrame();
   EXPECT_EQ(cache.bytes(), 0u);
