@@ -11,6 +11,12 @@ struct Point {
   double x = 0, y = 0;
 };
 
+// A rectangle of whole pixels (device or desktop).
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
 // An axis-aligned rectangle; `empty` marks "no area at all" (an empty container).
 struct Rect {
   double x = 0, y = 0, w = 0, h = 0;

@@ -19,13 +19,45 @@ void Renderer::draw(const Container& root, cairo_t* cr) {
 }
 
 void Renderer::drawFrame(const Container& root, cairo_surface_t* surface, Rgba background) {
+  drawFrame(root, surface, background,
+            {PixelRect{0, 0, cairo_image_surface_get_width(surface),
+                       cairo_image_surface_get_height(surface)}});
+}
+
+void Renderer::drawFrame(const Container& root, cairo_surface_t* surface, Rgba background,
+                         const std::vector<PixelRect>& rects) {
+  if (rects.empty()) return;
+  drawn_ = rects;
   cairo_t* cr = cairo_create(surface);
+  for (const PixelRect& r : rects) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+  cairo_clip(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   setSourceColor(cr, background);
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   draw(root, cr);
   cairo_destroy(cr);
+  drawn_.clear();
+}
+
+bool Renderer::reachesDrawn(cairo_t* cr, const DisplayObject& o) const {
+  if (drawn_.empty()) return true;
+  const Rect b = o.localBounds();
+  if (b.empty) return true;  // nothing known: drawn as ever
+  double xs[4] = {b.x, b.right(), b.x, b.right()}, ys[4] = {b.y, b.y, b.bottom(), b.bottom()};
+  double l = 1e300, t = 1e300, r = -1e300, bo = -1e300;
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr, &xs[i], &ys[i]);
+    l = std::min(l, xs[i]), r = std::max(r, xs[i]), t = std::min(t, ys[i]),
+    bo = std::max(bo, ys[i]);
+  }
+  // A margin for anti-aliased edges and text that overhangs its box (as FrameChanges allows).
+  const double reach = 2 + (dynamic_cast<const TextField*>(&o) ? (bo - t) : 0);
+  for (const PixelRect& d : drawn_) {
+    if (l - reach < d.x + d.w && r + reach > d.x && t - reach < d.y + d.h && bo + reach > d.y)
+      return true;
+  }
+  return false;
 }
 
 void Renderer::collectMasks(const DisplayObject& o) {
@@ -79,6 +111,8 @@ void Renderer::drawContent(const DisplayObject& o, cairo_t* cr, double alpha) {
       cairo_pop_group_to_source(cr);
       cairo_paint_with_alpha(cr, alpha);
     }
+  } else if (!reachesDrawn(cr, o)) {
+    return;  // wholly outside what this frame redraws
   } else if (auto* shape = dynamic_cast<const Shape*>(&o)) {
     if (!shape->data) return;
     if (!cachePictures || !pictures_.draw(cr, shape->data, alpha)) {

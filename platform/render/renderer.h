@@ -5,9 +5,11 @@
 #include <cairo.h>
 
 #include <unordered_set>
+#include <vector>
 
 #include "platform/display/container.h"
 #include "platform/display/shape.h"
+#include "platform/render/frame_changes.h"
 #include "platform/render/picture_cache.h"
 
 namespace hh {
@@ -25,15 +27,21 @@ class Renderer {
 
   // A whole frame: `surface` cleared to `background`, then the tree.
   void drawFrame(const Container& root, cairo_surface_t* surface, Rgba background);
+  // The same, only inside `rects` (device pixels); the rest of `surface` is left as it is.
+  void drawFrame(const Container& root, cairo_surface_t* surface, Rgba background,
+                 const std::vector<PixelRect>& rects);
 
  private:
   void drawObject(const DisplayObject& o, cairo_t* cr);
   void drawContent(const DisplayObject& o, cairo_t* cr, double alpha);
   void collectMasks(const DisplayObject& o);
+  // Whether a leaf's content, under the current transform, reaches any rectangle being drawn.
+  bool reachesDrawn(cairo_t* cr, const DisplayObject& o) const;
 
   // Objects serving as masks in this frame: they shape others and are not drawn themselves.
   std::unordered_set<const DisplayObject*> masks_;
   cairo_matrix_t display_{};
+  std::vector<PixelRect> drawn_;  // the rectangles this frame draws into (empty: all)
   PictureCache pictures_;
 };
 

@@ -145,6 +145,7 @@ class ScreenRun {
             return;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
+            window_.exposed();
             dirty_ = true;
             return;
           default:

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/backend/sdl/window_placement.h"
 
@@ -161,6 +162,7 @@ bool ScreenWindow::ensureCanvas(int width, int height) {
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                width, height);
   if (!texture_) return false;
+  changes_.forget();
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
@@ -180,6 +182,7 @@ cairo_surface_t* ScreenWindow::windowCanvas() {
     return surface_;
   }
   dropCanvas();
+  changes_.forget();
   // 32-bit pixels with red, green and blue in the order of cairo's native words.
   if (!image || SDL_MUSTLOCK(image) ||
       (image->format->format != SDL_PIXELFORMAT_RGB888 &&
@@ -212,21 +215,31 @@ void ScreenWindow::present(const Container& root, Rgba background) {
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return;
   if (direct_) {
     // The window's image is replaced when the window changes size.
-    if (cairo_surface_t* canvas = windowCanvas()) {
-      painter_.drawFrame(root, canvas, background);
-      cairo_surface_flush(canvas);
-      SDL_UpdateWindowSurface(window_);
-    }
+    cairo_surface_t* canvas = windowCanvas();
+    if (!canvas) return;
+    const std::vector<PixelRect> rects = changes_.next(root, canvasWidth_, canvasHeight_);
+    if (rects.empty()) return;
+    painter_.drawFrame(root, canvas, background, rects);
+    cairo_surface_flush(canvas);
+    std::vector<SDL_Rect> shown;
+    for (const PixelRect& r : rects) shown.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+    SDL_UpdateWindowSurfaceRects(window_, shown.data(), int(shown.size()));
     return;
   }
   if (!renderer_) return;
   ScreenGeometry g = geometry();
   // The drawable can change size under us (moved to a screen of another density).
   if (!ensureCanvas(g.drawableWidth, g.drawableHeight)) return;
-  painter_.drawFrame(root, surface_, background);
+  const std::vector<PixelRect> rects = changes_.next(root, canvasWidth_, canvasHeight_);
+  if (rects.empty()) return;
+  painter_.drawFrame(root, surface_, background, rects);
   cairo_surface_flush(surface_);
-  SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_),
-                    cairo_image_surface_get_stride(surface_));
+  const unsigned char* pixels = cairo_image_surface_get_data(surface_);
+  const int stride = cairo_image_surface_get_stride(surface_);
+  for (const PixelRect& r : rects) {
+    const SDL_Rect area{r.x, r.y, r.w, r.h};
+    SDL_UpdateTexture(texture_, &area, pixels + std::ptrdiff_t(r.y) * stride + 4 * r.x, stride);
+  }
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
 }

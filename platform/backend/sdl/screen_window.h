@@ -38,8 +38,11 @@ class ScreenWindow {
   ScreenGeometry geometry() const;
   int desktopWidth = 0, desktopHeight = 0;  // the desktop mode of the window's display
 
-  // Draws `root` over `background` and shows it. Does nothing while the window is minimized.
+  // Draws what changed of `root` over `background` since the frame before and shows it: only
+  // the changed rectangles are drawn and handed on. Does nothing while the window is minimized.
   void present(const Container& root, Rgba background);
+  // The window's pixels were lost (uncovered, resized): the next present shows all of them.
+  void exposed() { changes_.forget(); }
 
  private:
   void fitFrame(int width, int height, const SDL_DisplayMode& desktop);
@@ -56,7 +59,8 @@ class ScreenWindow {
   SDL_Texture* texture_ = nullptr;
   cairo_surface_t* surface_ = nullptr;
   int canvasWidth_ = 0, canvasHeight_ = 0;
-  Renderer painter_;  // kept across frames: it caches rasterized pictures
+  Renderer painter_;      // kept across frames: it caches rasterized pictures
+  FrameChanges changes_;  // what the canvas shows, to redraw only what changes
 };
 
 }  // namespace hh

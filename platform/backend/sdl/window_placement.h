@@ -3,11 +3,9 @@
 // so that no corner button lies off screen.
 #pragma once
 
-namespace hh {
+#include "platform/display/geometry.h"
 
-struct PixelRect {
-  int x = 0, y = 0, w = 0, h = 0;
-};
+namespace hh {
 
 struct FrameBorders {
   int top = 0, left = 0, bottom = 0, right = 0;

@@ -1,38 +1,13 @@
 #include <cairo-ft.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "platform/display/container.h"
 #include "platform/render/fonts.h"
 #include "tests/platform/render/canvas.h"
+#include "tests/platform/render/test_fonts.h"
 
 namespace hh::test {
 namespace {
-
-const char* kRegular = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
-const char* kBold = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf";
-
-std::vector<std::uint8_t> bytesOf(const char* path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  std::vector<std::uint8_t> bytes(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
-  in.seekg(0);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
-}
-
-// Font1 with both faces, Plain with only its regular one, Heavy with only its bold one.
-void registerFonts() {
-  static bool done = [] {
-    std::string err;
-    EXPECT_TRUE(registerFont("Font1", false, bytesOf(kRegular), &err)) << err;
-    EXPECT_TRUE(registerFont("Font1", true, bytesOf(kBold), &err)) << err;
-    EXPECT_TRUE(registerFont("Plain", false, bytesOf(kRegular), &err)) << err;
-    EXPECT_TRUE(registerFont("Heavy", true, bytesOf(kBold), &err)) << err;
-    return true;
-  }();
-  (void)done;
-}
 
 // Where a rendered text field left ink (pixels clearly darker than the white background).
 struct Ink {
@@ -67,7 +42,7 @@ std::shared_ptr<TextField> field(const std::string& text, const std::string& fon
 }
 
 TEST(Fonts, BadBytesAreRefusedWithAReason) {
-  std::vector<std::uint8_t> truncated = bytesOf(kRegular);
+  std::vector<std::uint8_t> truncated = bytesOf(kRegularFont);
   truncated.resize(64);
   const std::vector<std::uint8_t> cases[] = {
       {}, {'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'}, truncated};
