@@ -88,23 +88,27 @@ void Clip::enterFrame(int frame, bool byPlaying) {
         }
         continue;
       }
-      if (DisplayPtr old = std::move(slot.instance)) {
-        const int at = indexFrom(old.get(), top);
-        dropping_ = old.get();
-        removeChildAt(at);
-        dropping_ = nullptr;
-        if (at >= 0 && at < top) --top;
-      }
+      DisplayPtr old = std::move(slot.instance);
+      const int at = old ? indexFrom(old.get(), top) : -1;
       slot.instance = nullptr;
       slot.span = span;
-      if (!span || !span->make) continue;
-      DisplayPtr fresh = span->make();
-      if (!fresh) continue;
-      fresh->name = span->name;
-      place(*fresh, Timeline::placementAt(*span, frame));
-      slot.instance = fresh;
-      addChildAt(std::move(fresh), top);
-      ++top;
+      DisplayPtr fresh = span && span->make ? span->make() : nullptr;
+      if (fresh) {
+        fresh->name = span->name;
+        place(*fresh, Timeline::placementAt(*span, frame));
+        slot.instance = fresh;
+      }
+      dropping_ = old.get();
+      if (fresh && at == top) {
+        // Where the old one lay is where the fresh one goes: swapped in place.
+        replaceChildAt(at, std::move(fresh));
+      } else if (at >= 0) {
+        removeChildAt(at);
+        if (at < top) --top;
+      }
+      dropping_ = nullptr;
+      if (fresh) addChildAt(std::move(fresh), top);
+      if (slot.instance) ++top;
     }
     if (byPlaying && playing_ &&
         std::find(timeline_->stopFrames.begin(), timeline_->stopFrames.end(), frame) !=

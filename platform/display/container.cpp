@@ -1,6 +1,7 @@
 #include "platform/display/container.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace hh {
 namespace {
@@ -52,6 +53,16 @@ void Container::removeChildAt(int index) {
   child->parent_ = nullptr;
   ++removalCount;
   childRemoved(child.get());
+}
+
+void Container::replaceChildAt(int index, DisplayPtr child) {
+  if (index < 0 || index >= numChildren() || !child || child->parent_) return;
+  // Held until the hook has run: this may be the last reference.
+  DisplayPtr old = std::exchange(children_[index], child);
+  child->parent_ = this;
+  old->parent_ = nullptr;
+  ++removalCount;
+  childRemoved(old.get());
 }
 
 void Container::removeChildren() {

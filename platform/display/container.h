@@ -21,6 +21,9 @@ class Container : public DisplayObject {
   void removeChild(const DisplayObject* child);
   void removeChildAt(int index);
   void removeChildren();
+  // Puts `child` where the child at `index` is, which is removed as by removeChildAt: no
+  // other child moves. Out of range, or a child that has a parent already: nothing happens.
+  void replaceChildAt(int index, DisplayPtr child);
   int getChildIndex(const DisplayObject* child) const;  // -1 when not a child
   void setChildIndex(const DisplayObject* child, int index);
   bool contains(const DisplayObject* descendant) const;
