@@ -93,27 +93,29 @@ bool onOutline(const std::vector<Polyline>& lines, Point p, double halfWidth) {
 }  // namespace
 
 // Cubics count with their control points: the hull holds the curve, and is cheap.
+Rect pathBounds(const Path& path) {
+  bool any = false;
+  double l = 0, t = 0, r = 0, b = 0;
+  auto add = [&](double px, double py) {
+    if (!any) {
+      l = r = px, t = b = py, any = true;
+    } else {
+      l = std::min(l, px), r = std::max(r, px), t = std::min(t, py), b = std::max(b, py);
+    }
+  };
+  for (const PathOp& op : path.ops) {
+    if (op.kind == PathOp::close) continue;
+    add(op.x1, op.y1);
+    if (op.kind == PathOp::cubic) add(op.x2, op.y2), add(op.x3, op.y3);
+  }
+  if (!any) return Rect{};
+  double grow = hasOutline(path) ? path.strokeWidth / 2 : 0;
+  return Rect::of(l - grow, t - grow, r - l + 2 * grow, b - t + 2 * grow);
+}
+
 void ShapeData::computeBounds() {
   bounds = Rect{};
-  for (const Path& path : paths) {
-    bool any = false;
-    double l = 0, t = 0, r = 0, b = 0;
-    auto add = [&](double px, double py) {
-      if (!any) {
-        l = r = px, t = b = py, any = true;
-      } else {
-        l = std::min(l, px), r = std::max(r, px), t = std::min(t, py), b = std::max(b, py);
-      }
-    };
-    for (const PathOp& op : path.ops) {
-      if (op.kind == PathOp::close) continue;
-      add(op.x1, op.y1);
-      if (op.kind == PathOp::cubic) add(op.x2, op.y2), add(op.x3, op.y3);
-    }
-    if (!any) continue;
-    double grow = hasOutline(path) ? path.strokeWidth / 2 : 0;
-    bounds = bounds.united(Rect::of(l - grow, t - grow, r - l + 2 * grow, b - t + 2 * grow));
-  }
+  for (const Path& path : paths) bounds = bounds.united(pathBounds(path));
 }
 
 Rect Shape::localBounds() const {

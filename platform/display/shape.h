@@ -40,6 +40,9 @@ struct Path {
   bool evenOdd = false;
 };
 
+// The box of a path's points (a cubic's with its control points) and its outline's half-width.
+Rect pathBounds(const Path& path);
+
 // Immutable vector art, shared by every instance of a picture.
 struct ShapeData {
   std::vector<Path> paths;

@@ -137,7 +137,9 @@ struct FrameChanges::Walk {
     h.add(m);
     h.add(parentAlpha * alpha);
     h.add(maskLook);
-    out[&o] = Leaf{last, pixels(box, width, height), h.value()};
+    const auto* shape = dynamic_cast<const Shape*>(&o);
+    out[&o] =
+        Leaf{last, pixels(box, width, height), h.value(), m, shape ? shape->data : ShapeDataPtr()};
     last = &o;
   }
 };
@@ -153,40 +155,40 @@ std::vector<PixelRect> FrameChanges::next(const Container& root, int width, int 
   width_ = width;
   height_ = height;
   std::vector<PixelRect> rects;
-  auto mark = [&](const PixelRect& r) {
-    if (!empty(r)) rects.push_back(r);
-  };
   if (!whole) {
     for (const auto& [obj, leaf] : now_) {
       auto it = before_.find(obj);
       if (it == before_.end()) {
-        mark(leaf.box);
+        markCovered(leaf, rects);
       } else if (it->second.look != leaf.look || it->second.below != leaf.below ||
                  !(it->second.box == leaf.box)) {
-        mark(leaf.box);
-        mark(it->second.box);
+        if (!markPartsMoved(it->second, leaf, rects)) {
+          markCovered(leaf, rects);
+          markCovered(it->second, rects);
+        }
       }
     }
     for (const auto& [obj, leaf] : before_) {
-      if (!now_.contains(obj)) mark(leaf.box);
+      if (!now_.contains(obj)) markCovered(leaf, rects);
     }
   }
   std::swap(before_, now_);
   const PixelRect all{0, 0, width, height};
   if (whole) return empty(all) ? rects : std::vector<PixelRect>{all};
 
-  // Rectangles that touch become one; too many, or too much of the frame, is the frame.
-  if (rects.size() > 16 * std::size_t(kMaxRects)) return {all};
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
-      for (std::size_t j = i + 1; j < rects.size(); ++j) {
-        if (touch(rects[i], rects[j])) {
-          rects[i] = unite(rects[i], rects[j]);
-          rects.erase(rects.begin() + std::ptrdiff_t(j));
-          merged = true;
-          break;
-        }
+  // Rectangles that touch become one (a rectangle grown by others may come to overlap one
+  // already passed: overlaps are harmless, the clip is their union); too many, or too much of
+  // the frame, is the frame.
+  if (rects.size() > 4 * std::size_t(kMaxRects)) return {all};
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    for (std::size_t j = i + 1; j < rects.size();) {
+      if (touch(rects[i], rects[j])) {
+        rects[i] = unite(rects[i], rects[j]);
+        rects[j] = rects.back();
+        rects.pop_back();
+        j = i + 1;
+      } else {
+        ++j;
       }
     }
   }
@@ -196,6 +198,45 @@ std::vector<PixelRect> FrameChanges::next(const Container& root, int width, int 
     return {all};
   }
   return rects;
+}
+
+PixelRect FrameChanges::partPixels(const Leaf& leaf, const Rect& part) const {
+  const Rect box = leaf.m.map(part);
+  if (box.empty) return {};
+  return pixels(Rect::of(box.x - kEdge, box.y - kEdge, box.w + 2 * kEdge, box.h + 2 * kEdge),
+                width_, height_);
+}
+
+void FrameChanges::markCovered(const Leaf& leaf, std::vector<PixelRect>& rects) {
+  const std::vector<Rect>& parts = parts_.of(leaf.data);
+  if (parts.empty()) {
+    if (!empty(leaf.box)) rects.push_back(leaf.box);
+    return;
+  }
+  for (const Rect& part : parts) {
+    const PixelRect r = partPixels(leaf, part);
+    if (!empty(r)) rects.push_back(r);
+  }
+}
+
+bool FrameChanges::markPartsMoved(const Leaf& was, const Leaf& is, std::vector<PixelRect>& rects) {
+  if (!is.data || was.data != is.data) return false;
+  const std::vector<Rect>& parts = parts_.of(is.data);
+  if (parts.empty()) return false;
+  // A part that moved a little covers one rectangle with its old place.
+  for (const Rect& part : parts) {
+    const PixelRect a = partPixels(was, part), b = partPixels(is, part);
+    if (empty(a) || empty(b)) {
+      if (!empty(a)) rects.push_back(a);
+      if (!empty(b)) rects.push_back(b);
+    } else if (touch(a, b)) {
+      rects.push_back(unite(a, b));
+    } else {
+      rects.push_back(a);
+      rects.push_back(b);
+    }
+  }
+  return true;
 }
 
 }  // namespace hh

@@ -44,6 +44,18 @@ std::shared_ptr<Shape> blob(double x, double y, Rgba color) {
   return s;
 }
 
+// Small dots far apart, as a sheet of snowflakes: one picture of separate parts.
+std::shared_ptr<Shape> flakes() {
+  std::vector<Path> dots;
+  for (auto [x, y] : {std::pair{2, 2}, {54, 3}, {3, 40}, {52, 38}, {28, 20}}) {
+    Path p;
+    addSquare(p, x, y, 4);
+    p.fill = Paint{Paint::solid, 0xffffffd0};
+    dots.push_back(p);
+  }
+  return shapeOf(dots);
+}
+
 struct Scene {
   std::shared_ptr<Container> root = std::make_shared<Container>();
   std::shared_ptr<FilledRect> backdrop = rect(0, 0, kW, kH, 0xe0e0c0ff);
@@ -52,6 +64,7 @@ struct Scene {
   std::shared_ptr<FilledRect> inGroup = rect(30, 20, 10, 10, kGreen);
   std::shared_ptr<TextField> text = std::make_shared<TextField>();
   std::shared_ptr<FilledRect> wipe = rect(0, 30, 20, 18, kBlack);
+  std::shared_ptr<Shape> snow = flakes();
 
   Scene() {
     root->addChild(backdrop);
@@ -60,6 +73,7 @@ struct Scene {
     group->addChild(inGroup);
     group->addChild(blob(34, 24, kRed));
     root->addChild(group);
+    root->addChild(snow);
     text->setText("Hi");
     text->format.size = 12;
     text->format.outline = 1;
@@ -116,6 +130,10 @@ TEST(FrameChanges, EachKindOfChangeRedrawsWhatItMustAndNoMore) {
       {"the text's outline", [](Scene& s) { s.text->format.outlineColor = kRed; }, true},
       {"the mask moves", [](Scene& s) { s.wipe->x += 5; }, true},
       {"a picture's art", [](Scene& s) { s.a->data = blob(0, 0, kGreen)->data; }, true},
+      {"scattered parts drift", [](Scene& s) { s.snow->y += 1.5, s.snow->x -= 0.5; }, true},
+      {"scattered parts fade", [](Scene& s) { s.snow->alpha = 0.4; }, true},
+      {"scattered parts turn", [](Scene& s) { s.snow->rotation = 10; }, true},
+      {"scattered parts' art", [](Scene& s) { s.snow->data = flakes()->data; }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -143,6 +161,23 @@ TEST(FrameChanges, AMovingPictureRedrawsLittleAndANewSizeRedrawsAll) {
   EXPECT_EQ(changes.next(*scene.root, kW + 1, kH), (std::vector<PixelRect>{{0, 0, kW + 1, kH}}));
   changes.forget();
   EXPECT_EQ(changes.next(*scene.root, kW + 1, kH), (std::vector<PixelRect>{{0, 0, kW + 1, kH}}));
+}
+
+TEST(FrameChanges, APictureOfScatteredPartsRedrawsAroundThemNotItsWholeBox) {
+  Scene scene;
+  FrameChanges changes;
+  changes.next(*scene.root, kW, kH);
+  auto covered = [](const std::vector<PixelRect>& rects) {
+    int area = 0;
+    for (const PixelRect& r : rects) area += r.w * r.h;
+    return area;
+  };
+  scene.snow->y += 1;
+  const std::vector<PixelRect> moved = changes.next(*scene.root, kW, kH);
+  EXPECT_EQ(moved.size(), 5u) << "one rectangle for each dot, old and new place together";
+  EXPECT_LT(covered(moved), kW * kH / 6);
+  scene.snow->alpha = 0.5;
+  EXPECT_LT(covered(changes.next(*scene.root, kW, kH)), kW * kH / 6);
 }
 
 TEST(FrameChanges, RandomChangesFrameAfterFrameGiveTheWholeRedrawsPixels) {
