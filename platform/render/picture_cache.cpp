@@ -12,18 +12,11 @@ namespace {
 // Larger pictures (a far zoom) are drawn as vectors rather than kept as huge images.
 constexpr double kMaxPixels = 16.0 * 1024 * 1024;
 
-// Whole device pixels for a finite coordinate within a sane range.
-bool wholePixel(double v, double& out) {
-  if (!std::isfinite(v) || std::abs(v) > 1e9) return false;
-  out = std::round(v);
-  return true;
-}
-
 }  // namespace
 
 PictureCache::~PictureCache() {
   for (auto& [key, e] : entries_) {
-    if (e.image) cairo_surface_destroy(e.image);
+    if (e.image.image) cairo_surface_destroy(e.image.image);
   }
 }
 
@@ -61,7 +54,7 @@ bool PictureCache::draw(cairo_t* cr, const ShapeDataPtr& data, double alpha) {
     at->second = frame_;
     return smooth && drawLoose(cr, data, m, alpha);
   }
-  if (!entry.image) {
+  if (!entry.image.image) {
     // Seen before, but only in this frame: not settled yet.
     if (entry.lastUsed == frame_ ||
         !rasterize(*data, double(key.sx) / kScaleSteps, double(key.sy) / kScaleSteps, entry)) {
@@ -70,16 +63,7 @@ bool PictureCache::draw(cairo_t* cr, const ShapeDataPtr& data, double alpha) {
     }
   }
   entry.lastUsed = frame_;
-
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_set_source_surface(cr, entry.image, ox + entry.left, oy + entry.top);
-  if (alpha < 1) {
-    cairo_paint_with_alpha(cr, alpha);
-  } else {
-    cairo_paint(cr);
-  }
-  cairo_restore(cr);
+  paintImage(cr, entry.image, ox, oy, alpha);
   return true;
 }
 
@@ -106,7 +90,7 @@ bool PictureCache::drawLoose(cairo_t* cr, const ShapeDataPtr& data, const cairo_
   entry.data = data;
   entry.lastUsed = frame_;
   const double qx = std::exp2(rx / kRungsPerDoubling), qy = std::exp2(ry / kRungsPerDoubling);
-  if (!entry.image && !rasterize(*data, qx, qy, entry)) {
+  if (!entry.image.image && !rasterize(*data, qx, qy, entry)) {
     drop(it);
     return false;
   }
@@ -114,14 +98,14 @@ bool PictureCache::drawLoose(cairo_t* cr, const ShapeDataPtr& data, const cairo_
   // From the image's pixels to the device: undo the rung's scale and the image's origin.
   cairo_save(cr);
   cairo_scale(cr, 1 / qx, 1 / qy);
-  cairo_translate(cr, entry.left, entry.top);
-  cairo_set_source_surface(cr, entry.image, 0, 0);
+  cairo_translate(cr, entry.image.left, entry.image.top);
+  cairo_set_source_surface(cr, entry.image.image, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
   // The image's own border is clear, so the turned rectangle needs no smooth edge of its own
   // (which would cost a mask the size of the picture on every draw).
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(entry.image),
-                  cairo_image_surface_get_height(entry.image));
+  cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(entry.image.image),
+                  cairo_image_surface_get_height(entry.image.image));
   if (alpha < 1) {
     cairo_clip(cr);
     cairo_paint_with_alpha(cr, alpha);
@@ -133,49 +117,21 @@ bool PictureCache::drawLoose(cairo_t* cr, const ShapeDataPtr& data, const cairo_
 }
 
 bool PictureCache::rasterize(const ShapeData& data, double sx, double sy, Entry& e) {
-  const Rect& b = data.bounds;
-  // One spare pixel on each side for the anti-aliased edges.
-  double x0 = sx * b.x, x1 = sx * b.right(), y0 = sy * b.y, y1 = sy * b.bottom();
-  double left = std::floor(std::min(x0, x1)) - 1, right = std::ceil(std::max(x0, x1)) + 1;
-  double top = std::floor(std::min(y0, y1)) - 1, bottom = std::ceil(std::max(y0, y1)) + 1;
-  double w = right - left, h = bottom - top;
-  if (!std::isfinite(w * h) || w * h > kMaxPixels) return false;
-
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h));
-  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(image);
+  if (!rasterizeImage(
+          data.bounds, sx, sy, kMaxPixels, [&](cairo_t* cr) { drawShapeData(cr, data, 1); },
+          e.image)) {
     return false;
   }
-  cairo_t* cr = cairo_create(image);
-  cairo_matrix_t m;
-  cairo_matrix_init(&m, sx, 0, 0, sy, -left, -top);
-  cairo_set_matrix(cr, &m);
-  drawShapeData(cr, data, 1);
-  cairo_destroy(cr);
-  cairo_surface_flush(image);
-
-  e.image = image;
-  e.left = int(left);
-  e.top = int(top);
-  e.bytes = std::size_t(cairo_image_surface_get_stride(image)) * std::size_t(h);
-  bytes_ += e.bytes;
+  bytes_ += e.image.bytes;
   // Over budget: the longest unused images go first (never the one just made).
-  while (bytes_ > kMaxBytes) {
-    auto oldest = entries_.end();
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if (!it->second.image || &it->second == &e) continue;
-      if (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
-    }
-    if (oldest == entries_.end()) break;
-    drop(oldest);
-  }
+  keepWithinBudget(entries_, bytes_, kMaxBytes, &e, [this](auto it) { drop(it); });
   return true;
 }
 
 void PictureCache::drop(std::map<Key, Entry>::iterator it) {
-  if (it->second.image) {
-    cairo_surface_destroy(it->second.image);
-    bytes_ -= it->second.bytes;
+  if (it->second.image.image) {
+    cairo_surface_destroy(it->second.image.image);
+    bytes_ -= it->second.image.bytes;
   }
   entries_.erase(it);
 }
@@ -185,7 +141,7 @@ void PictureCache::endFrame() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     auto next = std::next(it);
     // A first sighting that was not followed up at once was a passing scale.
-    std::int64_t keep = it->second.image ? kKeepFrames : 2;
+    std::int64_t keep = it->second.image.image ? kKeepFrames : 2;
     if (frame_ - it->second.lastUsed > keep || it->second.data.expired()) drop(it);
     it = next;
   }

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "platform/display/shape.h"
+#include "platform/render/raster_image.h"
 
 namespace hh {
 
@@ -54,10 +55,8 @@ class PictureCache {
   };
   struct Entry {
     std::weak_ptr<const ShapeData> data;  // tells a live picture from one reusing its address
-    cairo_surface_t* image = nullptr;     // null while the key has been seen only once
-    int left = 0, top = 0;                // image origin relative to the picture's origin
+    RasterImage image;                    // none while the key has been seen only once
     std::int64_t lastUsed = 0;
-    std::size_t bytes = 0;
   };
   static constexpr double kScaleSteps = 4096;
   static constexpr double kRungsPerDoubling = 8;

@@ -16,6 +16,7 @@ void Renderer::draw(const Container& root, cairo_t* cr) {
   if (!root.parent() || applyTransform(cr, root.parent()->globalMatrix())) drawObject(root, cr);
   cairo_restore(cr);
   pictures_.endFrame();
+  texts_.endFrame();
 }
 
 void Renderer::drawFrame(const Container& root, cairo_surface_t* surface, Rgba background) {
@@ -121,7 +122,7 @@ void Renderer::drawContent(const DisplayObject& o, cairo_t* cr, double alpha) {
   } else if (auto* rect = dynamic_cast<const FilledRect*>(&o)) {
     drawFilledRect(cr, *rect, alpha);
   } else if (auto* text = dynamic_cast<const TextField*>(&o)) {
-    drawText(cr, *text, alpha);
+    if (!cachePictures || !texts_.draw(cr, *text, alpha)) drawText(cr, *text, alpha);
   }
 }
 

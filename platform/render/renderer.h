@@ -11,14 +11,15 @@
 #include "platform/display/shape.h"
 #include "platform/render/frame_changes.h"
 #include "platform/render/picture_cache.h"
+#include "platform/render/text_cache.h"
 
 namespace hh {
 
 // Keep one renderer for a display: it holds the picture cache from frame to frame.
 class Renderer {
  public:
-  // Composite pictures that keep their scale from cached images (see PictureCache); off,
-  // every picture is drawn as vectors.
+  // Composite pictures and outlined text from cached images (see PictureCache, TextCache);
+  // off, every picture and every line is drawn as vectors.
   bool cachePictures = true;
 
   // Draws `root` over what `cr` holds, in the context's current user space taken as display
@@ -43,6 +44,7 @@ class Renderer {
   cairo_matrix_t display_{};
   std::vector<PixelRect> drawn_;  // the rectangles this frame draws into (empty: all)
   PictureCache pictures_;
+  TextCache texts_;
 };
 
 // One frame into a surface with a renderer of its own.
