@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/backend/common/open_library.h"
 #include "platform/backend/common/platform_parts.h"
@@ -265,17 +266,27 @@ int runOnScreen(const ScreenConfig& config, const AppFactory& app) {
   listenForFrontRequests();  // before the lock: a second launch may ask at once
   std::optional<InstanceLock> lock;
   if (int status = takeDesktopLock(lock); status >= 0) return status;
+  // The library is read while the window opens, so that the window shows as soon as the
+  // window system allows and the splash as soon as its pictures are there. Until the join
+  // nothing else touches the symbols or the fonts.
   SymbolSpace symbols;
   double fps = 24;
   std::string error;
-  if (!openAppLibrary(config.assetsDir, symbols, fps, config.libraryStructure, error)) {
-    std::cerr << "hollyhop: " << error << "\n";
-    return exitAssetFailed;
-  }
+  bool opened = false;
+  std::thread reading([&] {
+    opened = openAppLibrary(config.assetsDir, symbols, fps, config.libraryStructure, error);
+  });
+  // A library that cannot be read is reported before anything about the window.
+  auto libraryRead = [&] {
+    reading.join();
+    if (!opened) std::cerr << "hollyhop: " << error << "\n";
+    return opened;
+  };
   ScreenWindow window;
   std::string why = window.open("Hollyhop", config.windowWidth, config.windowHeight);
-  if (!why.empty()) return noWindow(why);
+  if (!why.empty()) return libraryRead() ? noWindow(why) : exitAssetFailed;
   if (config.onStage) config.onStage("window");
+  if (!libraryRead()) return exitAssetFailed;
   if (window.reduced) {
     ScreenGeometry g = window.geometry();
     std::cerr << "hollyhop: the desktop has no room for a " << config.windowWidth << "x"
