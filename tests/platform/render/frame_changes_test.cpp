@@ -1,11 +1,15 @@
 // Redrawing only what changed must give the pixels of a whole redraw: a table of single
 // changes, then hundreds of frames of random changes to a tree of pictures, rectangles, text,
-// faded groups and masks. Cairo clips paths to what it draws into, which moves an edge pixel by
-// a level or three; a region left out shows as the old picture, tens of levels off.
+// faded groups, masks and scattered parts. Two checks each frame: every pixel that a whole
+// redraw changed lies inside a rectangle handed on (a region left out would keep the old
+// picture), and the redrawn pixels match the whole redraw's up to the clip's rounding. Cairo
+// rasterizes a path that the clip cuts through otherwise than one it draws whole, which moves an
+// anti-aliased edge pixel by up to about one sixteenth of its coverage.
 #include "platform/render/frame_changes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -16,7 +20,7 @@ namespace hh::test {
 namespace {
 
 constexpr int kW = 64, kH = 48;
-constexpr int kClipRounding = 4;  // levels of 255
+constexpr int kClipRounding = 16;  // levels of 255
 
 int maxDifference(Canvas& a, Canvas& b) {
   int worst = 0;
@@ -96,17 +100,33 @@ class Frames {
   }
   // The rectangles redrawn for this frame.
   std::vector<PixelRect> step() {
+    std::vector<Rgba> before(kW * kH);
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) before[y * kW + x] = whole_.at(x, y);
+    }
     std::vector<PixelRect> rects = changes_.next(*s_.root, kW, kH);
     incremental_.renderer().drawFrame(*s_.root, incremental_.surface(), kWhite, rects);
     whole_.render(*s_.root);
+    missed_ = 0;
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        const bool inside = std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) {
+          return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+        });
+        if (!inside && whole_.at(x, y) != before[y * kW + x]) ++missed_;
+      }
+    }
     return rects;
   }
   int difference() { return maxDifference(incremental_, whole_); }
+  // Pixels the last frame changed outside every rectangle it redrew.
+  int missed() const { return missed_; }
 
  private:
   Scene& s_;
   FrameChanges changes_;
   Canvas incremental_{kW, kH}, whole_{kW, kH};
+  int missed_ = 0;
 };
 
 TEST(FrameChanges, EachKindOfChangeRedrawsWhatItMustAndNoMore) {
@@ -142,6 +162,7 @@ TEST(FrameChanges, EachKindOfChangeRedrawsWhatItMustAndNoMore) {
     c.change(scene);
     const std::vector<PixelRect> rects = frames.step();
     EXPECT_EQ(!rects.empty(), c.somethingRedrawn);
+    EXPECT_EQ(frames.missed(), 0);
     EXPECT_LE(frames.difference(), kClipRounding);
     if (c.somethingRedrawn) {
       EXPECT_TRUE(frames.step().empty()) << "nothing more changed";
@@ -185,8 +206,8 @@ TEST(FrameChanges, RandomChangesFrameAfterFrameGiveTheWholeRedrawsPixels) {
   Frames frames(scene);
   std::mt19937 rng(7);
   auto pick = [&](int n) { return int(rng() % unsigned(n)); };
-  std::vector<DisplayPtr> things = {scene.a,       scene.b,    scene.group,
-                                    scene.inGroup, scene.text, scene.wipe};
+  std::vector<DisplayPtr> things = {scene.a,    scene.b,    scene.group, scene.inGroup,
+                                    scene.text, scene.wipe, scene.snow};
   for (int frame = 0; frame < 300; ++frame) {
     for (int k = pick(3); k > 0; --k) {
       DisplayObject& o = *things[pick(int(things.size()))];
@@ -214,6 +235,7 @@ TEST(FrameChanges, RandomChangesFrameAfterFrameGiveTheWholeRedrawsPixels) {
     if (pick(10) == 0) scene.root->setChildIndex(scene.b.get(), pick(scene.root->numChildren()));
     if (pick(15) == 0) scene.text->setText(frame % 2 ? "Hollyhop" : "hop");
     frames.step();
+    ASSERT_EQ(frames.missed(), 0) << "frame " << frame;
     ASSERT_LE(frames.difference(), kClipRounding) << "frame " << frame;
   }
 }
