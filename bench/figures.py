@@ -134,9 +134,9 @@ def first_frame(build, version):
     return statistics.median(window), statistics.median(frame)
 
 
-def google_bench(binary, flt):
-    out = subprocess.run([binary, f"--benchmark_filter={flt}", "--benchmark_format=json"],
-                         capture_output=True, text=True, check=True).stdout
+def google_bench(binary, flt, *extra):
+    out = subprocess.run([binary, f"--benchmark_filter={flt}", "--benchmark_format=json",
+                          *extra], capture_output=True, text=True, check=True).stdout
     return json.loads(out)["benchmarks"]
 
 
@@ -209,12 +209,30 @@ def main():
         f"{s800['home_cpu']:.1f} % (drawing program {DRAWING_PROGRAM_IDLE_CPU})", "<= 2 %",
         s800["home_cpu"] <= 2)
 
-    loop = google_bench(os.path.join(build, "bench", "loop_bench"), "FrameCostGrows")
+    # Linear cost means a flat cost per element: the CPU time of a frame divided by N, at the
+    # largest N against the smallest, each the least of five repetitions (other processes only
+    # ever add time, most of all to the largest trees, which live in memory rather than the
+    # caches). Over these ranges N lg N would grow it 2x to 3x and N^2 by the range itself (16x
+    # to 250x). The library's own best fit is shown too; on a busy machine a few noisy points
+    # can tip it.
+    loop = google_bench(os.path.join(build, "bench", "loop_bench"), "FrameCostGrows",
+                        "--benchmark_repetitions=5")
     fits = {b["name"].replace("_BigO", "").split("/")[-1]: b["big_o"] for b in loop
             if b.get("aggregate_name") == "BigO"}
-    fit_text = ", ".join(f"{k} {v}" for k, v in fits.items())
-    row("frame cost as objects, clips, layers and depth grow", fit_text, "all O(N)",
-        all(v in ("N", "(1)", "lgN") for v in fits.values()))
+    growth = {}
+    for family in fits:
+        least = {}
+        for b in loop:
+            parts = b["name"].split("/")
+            if b.get("run_type") == "iteration" and parts[-2] == family:
+                n = int(parts[-1])
+                least[n] = min(least.get(n, b["cpu_time"]), b["cpu_time"])
+        (n0, t0), (n1, t1) = min(least.items()), max(least.items())
+        growth[family] = (t1 / n1) / (t0 / n0)
+    growth_text = ", ".join(f"{k} {growth[k]:.2f}x ({fits[k]})" for k in fits)
+    row("frame cost per element as objects, clips, layers and depth grow (largest N against"
+        " smallest; the library's fit)", growth_text, "flat, <= 1.5x",
+        all(g <= 1.5 for g in growth.values()))
 
     load_after = open("/proc/loadavg").read().split()[:3]
     width = max(len(r[0]) for r in rows)
