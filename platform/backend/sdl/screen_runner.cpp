@@ -103,7 +103,7 @@ class ScreenRun {
       while (!p_.services.quitRequested && SDL_PollEvent(&e)) handle(e);
       if (p_.services.quitRequested) break;
       p_.loop.advanceTo(clock_.now(p_.loop.now()));
-      if (p_.services.quitRequested) break;  // the app itself quit
+      if (p_.services.quitRequested) break;       // the app itself quit
       if (takeFrontRequest()) window_.toFront();  // a second launch asked for us
       p_.opener.poll();
       if (dirty_) {
@@ -256,6 +256,23 @@ int noWindow(const std::string& why) {
 }  // namespace
 
 int runOnScreen(const ScreenConfig& config, const AppFactory& app) {
+  // The library is read from the launch on, while SDL starts and the window opens, so that the
+  // window shows as soon as the window system allows and the splash as soon as its pictures are
+  // there. Until the join nothing else touches the symbols or the fonts; a launch that stops
+  // early (no display, another copy running) leaves it unread and unreported.
+  SymbolSpace symbols;
+  double fps = 24;
+  std::string error;
+  bool opened = false;
+  std::jthread reading([&] {
+    opened = openAppLibrary(config.assetsDir, symbols, fps, config.libraryStructure, error);
+  });
+  // A library that cannot be read is reported before anything about the window.
+  auto libraryRead = [&] {
+    reading.join();
+    if (!opened) std::cerr << "hollyhop: " << error << "\n";
+    return opened;
+  };
   SDL_SetHint(SDL_HINT_APP_NAME, "Hollyhop");
   // Closing the window arrives as a window event of its own, so that a kiosk can ignore it;
   // SDL_QUIT then only means a signal or the end of the session.
@@ -266,22 +283,6 @@ int runOnScreen(const ScreenConfig& config, const AppFactory& app) {
   listenForFrontRequests();  // before the lock: a second launch may ask at once
   std::optional<InstanceLock> lock;
   if (int status = takeDesktopLock(lock); status >= 0) return status;
-  // The library is read while the window opens, so that the window shows as soon as the
-  // window system allows and the splash as soon as its pictures are there. Until the join
-  // nothing else touches the symbols or the fonts.
-  SymbolSpace symbols;
-  double fps = 24;
-  std::string error;
-  bool opened = false;
-  std::thread reading([&] {
-    opened = openAppLibrary(config.assetsDir, symbols, fps, config.libraryStructure, error);
-  });
-  // A library that cannot be read is reported before anything about the window.
-  auto libraryRead = [&] {
-    reading.join();
-    if (!opened) std::cerr << "hollyhop: " << error << "\n";
-    return opened;
-  };
   ScreenWindow window;
   std::string why = window.open("Hollyhop", config.windowWidth, config.windowHeight);
   if (!why.empty()) return libraryRead() ? noWindow(why) : exitAssetFailed;
