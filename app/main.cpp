@@ -1,9 +1,7 @@
 // hollyhop: the app on screen, or headless on a virtual clock (tests and automation).
 // Built with HH_HEADLESS_ONLY it is hollyhop-headless, which links no SDL: for automation and
 // CI, it starts faster and runs where no SDL is installed.
-#include <cstdint>
 #include <iostream>
-#include <random>
 
 #include "app/app_factory.h"
 #include "app/command_line.h"
@@ -12,6 +10,7 @@
 #include "platform/assets/assets_dir.h"
 #include "platform/backend/headless/headless_runner.h"
 #ifndef HH_HEADLESS_ONLY
+#include "app/screen_options.h"
 #include "platform/backend/sdl/screen_runner.h"
 #endif
 
@@ -49,20 +48,6 @@ int main(int argc, char** argv) {
   std::cerr << "hollyhop: this build runs headless only: use hollyhop --headless\n";
   return exitBadArguments;
 #else
-  ScreenConfig screen;
-  screen.windowWidth = cl.windowWidth;
-  screen.windowHeight = cl.windowHeight;
-  screen.analyticsLog = settings.settings.analytics_log;
-  screen.audioLatencyMs = settings.settings.audio_latency_ms;
-  screen.assetsDir = cl.config.assetsDir;
-  screen.libraryStructure = kLibraryStructure;
-  screen.musicVolume = settings.settings.music_volume;
-  screen.effectsVolume = settings.settings.effects_volume;
-  screen.kiosk = settings.settings.kiosk;
-  if (settings.settings.cursor == CursorChoice::large) screen.cursorSymbol = "largeCursor";
-  screen.iconSymbol = "appIcon";
-  std::random_device entropy;  // on screen every run picks afresh
-  screen.seed = (std::uint64_t{entropy()} << 32) ^ entropy();
-  return runOnScreen(screen, makeApp(settings.settings));
+  return runOnScreen(screenOptions(cl, settings.settings), makeApp(settings.settings));
 #endif
 }
