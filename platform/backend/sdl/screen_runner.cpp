@@ -93,8 +93,9 @@ class ScreenRun {
     audio_.close();  // no mixing once the mixer is on its way out
   }
 
-  // Runs until the app quits; the exit status a fault calls for, else exitOk.
-  int run(const AppFactory& factory) {
+  // Runs until the app quits; the exit status a fault calls for, else exitOk. `afterFirstFrame`
+  // runs once the first frame is on the window.
+  int run(const AppFactory& factory, const std::function<void()>& afterFirstFrame) {
     audio_.start(p_.mixer);
     app_ = factory ? factory(p_.ctx) : nullptr;
     dirty_ = true;
@@ -109,8 +110,11 @@ class ScreenRun {
       if (dirty_) {
         window_.present(*p_.root, kBackground);
         dirty_ = false;
-        if (!shown_ && onStage_) onStage_("frame");
-        shown_ = true;
+        if (!shown_) {
+          shown_ = true;
+          if (onStage_) onStage_("frame");
+          if (afterFirstFrame) afterFirstFrame();
+        }
       }
       waitForNext();
     }
@@ -294,19 +298,23 @@ int runOnScreen(const ScreenConfig& config, const AppFactory& app) {
               << config.windowHeight << " window; it is " << g.windowWidth << "x" << g.windowHeight
               << "\n";
   }
-  if (!config.iconSymbol.empty()) {
-    SymbolSurface icon = drawSymbolSurface(symbols, config.iconSymbol, kIconPixels);
-    window.setIcon(icon.surface);
-    SDL_FreeSurface(icon.surface);
-  }
   WindowCursor cursor;
-  if (!config.cursorSymbol.empty())
-    cursor.useLarge(symbols, config.cursorSymbol, largePointerHeight(window.desktopHeight));
+  // The icon and the large pointer are drawn once the first frame is on the window: the splash
+  // does not wait for them, and until it shows there is nothing in the window to point at.
+  auto dressWindow = [&] {
+    if (!config.iconSymbol.empty()) {
+      SymbolSurface icon = drawSymbolSurface(symbols, config.iconSymbol, kIconPixels);
+      window.setIcon(icon.surface);
+      SDL_FreeSurface(icon.surface);
+    }
+    if (!config.cursorSymbol.empty())
+      cursor.useLarge(symbols, config.cursorSymbol, largePointerHeight(window.desktopHeight));
+  };
   // No audio device is no reason to stop: the mixer then runs on the loop's clock.
   AudioDevice audio;
   audio.open(config.audioLatencyMs, nullptr);
   ScreenRun run(config, symbols, fps, window, audio, cursor);
-  return run.run(app);
+  return run.run(app, dressWindow);
 }
 
 }  // namespace hh
