@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
   std::cerr << "hollyhop: this build runs headless only: use hollyhop --headless\n";
   return exitBadArguments;
 #else
-  return runOnScreen(screenOptions(cl, settings.settings), makeApp(settings.settings));
+  ScreenConfig screen = screenOptions(cl, settings.settings);
+  PreloadedApp app = makePreloadedApp(settings.settings, screen.assetsDir);
+  screen.preload = app.preload;
+  return runOnScreen(screen, app.factory);
 #endif
 }

@@ -24,5 +24,7 @@ int main() {
     std::fflush(stdout);
     if (stage[0] == 'f') std::_Exit(0);
   };
-  return runOnScreen(screen, makeApp(settings));
+  PreloadedApp app = makePreloadedApp(settings, screen.assetsDir);
+  screen.preload = app.preload;
+  return runOnScreen(screen, app.factory);
 }

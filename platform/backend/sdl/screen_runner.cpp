@@ -270,6 +270,7 @@ int runOnScreen(const ScreenConfig& config, const AppFactory& app) {
   bool opened = false;
   std::jthread reading([&] {
     opened = openAppLibrary(config.assetsDir, symbols, fps, config.libraryStructure, error);
+    if (opened && config.preload) config.preload();
   });
   // A library that cannot be read is reported before anything about the window.
   auto libraryRead = [&] {
