@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/cairo_util.h"
 #include "platform/render/mask.h"
@@ -41,24 +42,73 @@ void Renderer::drawFrame(const Container& root, cairo_surface_t* surface, Rgba b
   drawn_.clear();
 }
 
+namespace {
+
+// The device box of a rectangle in user space (its corners mapped, then the box around them).
+struct DeviceBox {
+  double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
+};
+
+DeviceBox deviceBox(cairo_t* cr, const Rect& user) {
+  double xs[4] = {user.x, user.right(), user.x, user.right()};
+  double ys[4] = {user.y, user.y, user.bottom(), user.bottom()};
+  DeviceBox d;
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr, &xs[i], &ys[i]);
+    d.l = std::min(d.l, xs[i]), d.r = std::max(d.r, xs[i]), d.t = std::min(d.t, ys[i]),
+    d.b = std::max(d.b, ys[i]);
+  }
+  return d;
+}
+
+bool reachesAny(const DeviceBox& d, double reach, const std::vector<PixelRect>& rects) {
+  if (rects.empty()) return true;
+  for (const PixelRect& p : rects) {
+    if (d.l - reach < p.x + p.w && d.r + reach > p.x && d.t - reach < p.y + p.h &&
+        d.b + reach > p.y) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// How far past a part's box its pixels may reach: the art's anti-aliased edge, the whole-pixel
+// placement of its cached image, and the bilinear filtering of a turned or shrunk one.
+constexpr double kPartReach = 4;
+
+}  // namespace
+
 bool Renderer::reachesDrawn(cairo_t* cr, const DisplayObject& o) const {
   if (drawn_.empty()) return true;
   const Rect b = o.localBounds();
   if (b.empty) return true;  // nothing known: drawn as ever
-  double xs[4] = {b.x, b.right(), b.x, b.right()}, ys[4] = {b.y, b.y, b.bottom(), b.bottom()};
-  double l = 1e300, t = 1e300, r = -1e300, bo = -1e300;
-  for (int i = 0; i < 4; ++i) {
-    cairo_user_to_device(cr, &xs[i], &ys[i]);
-    l = std::min(l, xs[i]), r = std::max(r, xs[i]), t = std::min(t, ys[i]),
-    bo = std::max(bo, ys[i]);
-  }
+  const DeviceBox d = deviceBox(cr, b);
   // A margin for anti-aliased edges and text that overhangs its box (as FrameChanges allows).
-  const double reach = 2 + (dynamic_cast<const TextField*>(&o) ? (bo - t) : 0);
-  for (const PixelRect& d : drawn_) {
-    if (l - reach < d.x + d.w && r + reach > d.x && t - reach < d.y + d.h && bo + reach > d.y)
-      return true;
+  const double reach = 2 + (dynamic_cast<const TextField*>(&o) ? (d.b - d.t) : 0);
+  return reachesAny(d, reach, drawn_);
+}
+
+bool Renderer::clipToParts(cairo_t* cr, const std::vector<Rect>& parts) {
+  partBoxes_.clear();
+  for (const Rect& part : parts) {
+    const DeviceBox d = deviceBox(cr, part);
+    if (!std::isfinite(d.l) || !std::isfinite(d.t) || !std::isfinite(d.r) || !std::isfinite(d.b) ||
+        !reachesAny(d, kPartReach, drawn_)) {
+      continue;
+    }
+    const double l = std::floor(d.l - kPartReach), t = std::floor(d.t - kPartReach);
+    const double r = std::ceil(d.r + kPartReach), b = std::ceil(d.b + kPartReach);
+    if (l < -1e6 || t < -1e6 || r > 1e6 || b > 1e6) return true;  // far off: the clip as it is
+    partBoxes_.push_back(PixelRect{int(l), int(t), int(r - l), int(b - t)});
   }
-  return false;
+  if (partBoxes_.empty()) return false;
+  cairo_matrix_t user;
+  cairo_get_matrix(cr, &user);
+  cairo_identity_matrix(cr);
+  for (const PixelRect& p : partBoxes_) cairo_rectangle(cr, p.x, p.y, p.w, p.h);
+  cairo_clip(cr);
+  cairo_set_matrix(cr, &user);
+  return true;
 }
 
 void Renderer::collectMasks(const DisplayObject& o) {
@@ -116,14 +166,23 @@ void Renderer::drawContent(const DisplayObject& o, cairo_t* cr, double alpha) {
     return;  // wholly outside what this frame redraws
   } else if (auto* shape = dynamic_cast<const Shape*>(&o)) {
     if (!shape->data) return;
-    if (!cachePictures || !pictures_.draw(cr, shape->data, alpha)) {
-      drawShapeData(cr, *shape->data, alpha);
+    const std::vector<Rect>& parts = parts_.of(shape->data);
+    if (parts.empty()) {
+      drawPicture(cr, shape->data, alpha);
+      return;
     }
+    cairo_save(cr);
+    if (clipToParts(cr, parts)) drawPicture(cr, shape->data, alpha);
+    cairo_restore(cr);
   } else if (auto* rect = dynamic_cast<const FilledRect*>(&o)) {
     drawFilledRect(cr, *rect, alpha);
   } else if (auto* text = dynamic_cast<const TextField*>(&o)) {
     if (!cachePictures || !texts_.draw(cr, *text, alpha)) drawText(cr, *text, alpha);
   }
+}
+
+void Renderer::drawPicture(cairo_t* cr, const ShapeDataPtr& data, double alpha) {
+  if (!cachePictures || !pictures_.draw(cr, data, alpha)) drawShapeData(cr, *data, alpha);
 }
 
 void renderTo(const Container& root, cairo_surface_t* surface, Rgba background) {

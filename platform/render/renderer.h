@@ -11,6 +11,7 @@
 #include "platform/display/shape.h"
 #include "platform/render/frame_changes.h"
 #include "platform/render/picture_cache.h"
+#include "platform/render/shape_parts.h"
 #include "platform/render/text_cache.h"
 
 namespace hh {
@@ -36,8 +37,12 @@ class Renderer {
   void drawObject(const DisplayObject& o, cairo_t* cr);
   void drawContent(const DisplayObject& o, cairo_t* cr, double alpha);
   void collectMasks(const DisplayObject& o);
+  void drawPicture(cairo_t* cr, const ShapeDataPtr& data, double alpha);
   // Whether a leaf's content, under the current transform, reaches any rectangle being drawn.
   bool reachesDrawn(cairo_t* cr, const DisplayObject& o) const;
+  // Narrows the clip to those of a picture's separate parts that reach the rectangles being
+  // drawn, so that the empty space between them is not composited; false when none does.
+  bool clipToParts(cairo_t* cr, const std::vector<Rect>& parts);
 
   // Objects serving as masks in this frame: they shape others and are not drawn themselves.
   std::unordered_set<const DisplayObject*> masks_;
@@ -45,6 +50,8 @@ class Renderer {
   std::vector<PixelRect> drawn_;  // the rectangles this frame draws into (empty: all)
   PictureCache pictures_;
   TextCache texts_;
+  ShapePartsCache parts_;
+  std::vector<PixelRect> partBoxes_;  // clipToParts' boxes, kept to spare an allocation
 };
 
 // One frame into a surface with a renderer of its own.

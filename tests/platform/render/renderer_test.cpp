@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "platform/display/container.h"
 #include "tests/platform/render/canvas.h"
 
@@ -219,6 +224,92 @@ TEST(RendererShape, GradientsRunBetweenTheirStops) {
   EXPECT_TRUE(colorNear(c.at(70, 20), kGreen));
   EXPECT_TRUE(colorNear(c.at(75, 20), 0x008000ff));
   EXPECT_TRUE(colorNear(c.at(88, 20), kBlack));
+}
+
+// Dots far apart, outlined (an outline reaches past its path), make a picture of separate
+// parts; the same dots with an unpainted frame round them all make a picture of one part.
+ShapeDataPtr dots(bool oneFrameRoundThem) {
+  std::vector<Path> paths;
+  for (auto [x, y, s] : {std::tuple{2.0, 2.0, 5.0},
+                         {40.3, 3.1, 3.0},
+                         {3.5, 27.2, 4.0},
+                         {38.0, 26.0, 6.0},
+                         {21.7, 14.4, 2.5}}) {
+    Path p;
+    addSquare(p, x, y, s);
+    p.ops.insert(p.ops.begin() + 2,
+                 PathOp{PathOp::cubic, x + s, y, x + s + 2, y + s, x + s, y + s});
+    p.fill = Paint{Paint::solid, 0xe0f0ffc0};
+    p.stroke = kBlue;
+    p.strokeWidth = 1.5;
+    paths.push_back(p);
+  }
+  if (oneFrameRoundThem) {
+    Path frame;
+    addSquare(frame, 4, 4, 36);
+    paths.push_back(frame);  // neither filled nor outlined
+  }
+  auto d = std::make_shared<ShapeData>();
+  d->paths = std::move(paths);
+  d->computeBounds();
+  return d;
+}
+
+bool samePixels(Canvas& a, Canvas& b) {
+  cairo_surface_flush(a.surface());
+  cairo_surface_flush(b.surface());
+  const int stride = cairo_image_surface_get_stride(a.surface());
+  return std::equal(cairo_image_surface_get_data(a.surface()),
+                    cairo_image_surface_get_data(a.surface()) + stride * a.height(),
+                    cairo_image_surface_get_data(b.surface()));
+}
+
+// The renderer composites a picture of separate parts only around them; what it leaves out
+// must be empty. Frame after frame, as images and as vectors, whole and inside rectangles that
+// cut through it, it draws what the same picture taken as one part draws.
+TEST(RendererShape, APictureOfSeparatePartsDrawsWhatItDrawsAsOnePart) {
+  struct Frame {
+    const char* what;
+    double x, y, scale, rotation, alpha;
+    std::vector<PixelRect> rects;  // empty: the whole frame
+  };
+  const std::vector<PixelRect> cut = {{0, 0, 50, 30}, {60, 40, 36, 24}, {20, 50, 8, 8}};
+  const Frame frames[] = {
+      {"first sight", 3, 2, 2, 0, 1, {}},
+      {"at rest", 3, 2, 2, 0, 1, {}},
+      {"at rest, inside rectangles", 3, 2, 2, 0, 1, cut},
+      {"moved by a fraction", 3.4, 1.7, 2, 0, 1, cut},
+      {"faded", 3.4, 1.7, 2, 0, 0.55, {}},
+      {"turned", 40, -6, 2, 35, 1, {}},
+      {"turned on", 40, -6, 2, 50, 0.8, cut},
+      {"scaling", 2, 2, 1.6, 0, 1, {}},
+      {"scaling on", 2, 2, 1.7, 0, 1, cut},
+      {"scaling further", 2, 2, 1.85, 0, 1, {}},
+      {"mirrored", 90, 2, -2, 0, 1, {}},
+  };
+  for (bool cached : {true, false}) {
+    Canvas parts(96, 64), whole(96, 64);
+    parts.renderer().cachePictures = whole.renderer().cachePictures = cached;
+    Container partsRoot, wholeRoot;
+    auto a = std::make_shared<Shape>(dots(false));
+    auto b = std::make_shared<Shape>(dots(true));
+    partsRoot.addChild(rect(0, 0, 96, 64, kGreen));
+    wholeRoot.addChild(rect(0, 0, 96, 64, kGreen));
+    partsRoot.addChild(a);
+    wholeRoot.addChild(b);
+    for (const Frame& f : frames) {
+      SCOPED_TRACE(std::string(f.what) + (cached ? ", cached" : ", vectors"));
+      for (Shape* s : {a.get(), b.get()}) {
+        s->x = f.x, s->y = f.y, s->rotation = f.rotation, s->alpha = f.alpha;
+        s->scaleX = f.scale, s->scaleY = std::abs(f.scale);
+      }
+      const std::vector<PixelRect> all = {{0, 0, 96, 64}};
+      const std::vector<PixelRect>& rects = f.rects.empty() ? all : f.rects;
+      parts.renderer().drawFrame(partsRoot, parts.surface(), kWhite, rects);
+      whole.renderer().drawFrame(wholeRoot, whole.surface(), kWhite, rects);
+      EXPECT_TRUE(samePixels(parts, whole));
+    }
+  }
 }
 
 }  // namespace
