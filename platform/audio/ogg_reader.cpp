@@ -110,7 +110,7 @@ std::unique_ptr<OggReader> OggReader::open(Bytes bytes, std::string& error) {
     error = "cannot find the stream's length (no valid last granule position)";
     return nullptr;
   }
-  if (total > maxSeconds * r->rate_) {
+  if (!plausibleLength(total, r->rate_)) {
     error = "implausible length of " + std::to_string(total / r->rate_) + " s";
     return nullptr;
   }
@@ -121,6 +121,10 @@ std::unique_ptr<OggReader> OggReader::open(Bytes bytes, std::string& error) {
 
 bool OggReader::supportedRate(int rate) {
   return rate >= minRate && rate <= maxRate;
+}
+
+bool OggReader::plausibleLength(std::int64_t sourceFrames, int rate) {
+  return sourceFrames <= maxSeconds * rate;
 }
 
 std::int64_t OggReader::framesAt48k(std::int64_t sourceFrames, int rate) {

@@ -33,8 +33,11 @@ class OggReader final : public SoundReader {
   // Set when the decoder skipped damaged data or stopped on an error.
   bool damaged() const { return damaged_; }
 
-  // The source rates a reader converts from, and a length in source frames at 48 kHz.
+  // The source rates a reader converts from; whether a length in source frames is one an
+  // asset can have (a forged last granule position can claim up to 2^63 samples); and a
+  // plausible length in source frames at 48 kHz.
   static bool supportedRate(int rate);
+  static bool plausibleLength(std::int64_t sourceFrames, int rate);
   static std::int64_t framesAt48k(std::int64_t sourceFrames, int rate);
 
   // Reads at most this many frames from the decoder at once.

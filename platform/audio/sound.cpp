@@ -120,6 +120,10 @@ SoundPtr Sound::effectOgg(std::string name, SharedBytes bytes, std::string* erro
   if (facts.lastGranule < 0) {
     return fail(error, "cannot find the stream's length (no valid last granule position)");
   }
+  if (!OggReader::plausibleLength(facts.lastGranule, facts.rate)) {
+    return fail(error,
+                "implausible length of " + std::to_string(facts.lastGranule / facts.rate) + " s");
+  }
   const std::int64_t frames = OggReader::framesAt48k(facts.lastGranule, facts.rate);
   if (frames > maxLoadFrames) {
     return fail(error, "too long to decode at load (" + std::to_string(frames / sampleRate) +

@@ -175,6 +175,23 @@ TEST(AudioOggMalformed, RejectedWithAReason) {
   EXPECT_FALSE(error.empty());
 }
 
+// An effect's length comes from its last page's granule position without decoding, so a
+// forged one is refused before it is converted to 48 kHz (at any source rate, where the
+// conversion would overflow) or allocated.
+TEST(AudioOggMalformed, AnEffectClaimingAnAbsurdLengthIsRefused) {
+  for (int rate : {22050, 44100, 48000}) {
+    for (std::uint64_t granule : {std::uint64_t{1} << 40, std::uint64_t{1} << 62}) {
+      SCOPED_TRACE(std::to_string(rate) + " Hz, granule " + std::to_string(granule));
+      Bytes bytes = halfSecondSine(rate, 2);
+      const std::size_t last = pageStarts(bytes).back();
+      for (int i = 0; i < 8; ++i) bytes[last + 6 + i] = std::uint8_t(granule >> (8 * i));
+      std::string error;
+      EXPECT_EQ(Sound::effectOgg("x", bytes, &error), nullptr);
+      EXPECT_NE(error.find("implausible length"), std::string::npos) << error;
+    }
+  }
+}
+
 // Damage inside the audio passes the page check; decoding whole notices it, an effect plays
 // silence where it cannot decode and lasts its full length, and a streamed playback just
 // plays what it can.
