@@ -172,6 +172,10 @@ def main():
     wall, _, peak = paired([hollyhop, "--headless", "--seed", "1", "--script", song], version)
     row("a whole first song headless, simulated s per wall s", f"{simulated / wall:.0f}x",
         ">= 2000x", simulated / wall >= 2000)
+    wall_only, _, _ = paired([headless_only, "--headless", "--seed", "1", "--script", song],
+                             version)
+    row("  the same with hollyhop-headless (no SDL linked)", f"{simulated / wall_only:.0f}x",
+        ">= 2000x", simulated / wall_only >= 2000)
     row("headless peak memory (the whole song)", f"{peak / 1024:.0f} MiB", "<= 50 MiB",
         peak / 1024 <= 50)
 
