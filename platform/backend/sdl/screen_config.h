@@ -21,8 +21,8 @@ struct ScreenConfig {
   // The library picture of the large pointer ("" : the desktop's own pointer) and of the
   // window's icon ("" : none).
   std::string cursorSymbol, iconSymbol;
-  // The app's own reading of its files ahead of the app (may be empty): run on the thread that
-  // reads the library, once it is read, while the window opens; the app is made after both.
+  // The app's own reading of its files ahead of the app (may be empty): run on a thread of its
+  // own while the library is read and the window opens; the app is made after all three.
   std::function<void()> preload;
   // Told "window" once the window is open and "frame" once the first frame is on it (for
   // start-up measurements; may be empty).

@@ -16,6 +16,7 @@
 #include "platform/backend/sdl/key_filter.h"
 #include "platform/backend/sdl/pointer_tracker.h"
 #include "platform/backend/sdl/screen_window.h"
+#include "platform/backend/sdl/sdl_start_environment.h"
 #include "platform/backend/sdl/single_instance.h"
 #include "platform/backend/sdl/symbol_surface.h"
 #include "platform/backend/sdl/window_cursor.h"
@@ -260,21 +261,27 @@ int noWindow(const std::string& why) {
 }  // namespace
 
 int runOnScreen(const ScreenConfig& config, const AppFactory& app) {
-  // The library is read from the launch on, while SDL starts and the window opens, so that the
-  // window shows as soon as the window system allows and the splash as soon as its pictures are
-  // there. Until the join nothing else touches the symbols or the fonts; a launch that stops
-  // early (no display, another copy running) leaves it unread and unreported.
+  std::optional<SdlStartEnvironment> sdlStart(std::in_place);  // before the reading starts
+  // The library, and the app's own files (the preload), are read from the launch on, each on a
+  // thread of its own, while SDL starts and the window opens, so that the window shows as soon
+  // as the window system allows and the splash as soon as its pictures are there. Until the
+  // join nothing else touches the symbols or the fonts; a launch that stops early (no display,
+  // another copy running) leaves the library unread and unreported.
   SymbolSpace symbols;
   double fps = 24;
   std::string error;
   bool opened = false;
   std::jthread reading([&] {
     opened = openAppLibrary(config.assetsDir, symbols, fps, config.libraryStructure, error);
-    if (opened && config.preload) config.preload();
+  });
+  std::jthread preloading([&] {
+    if (config.preload) config.preload();
   });
   // A library that cannot be read is reported before anything about the window.
   auto libraryRead = [&] {
     reading.join();
+    preloading.join();
+    sdlStart.reset();
     if (!opened) std::cerr << "hollyhop: " << error << "\n";
     return opened;
   };
