@@ -202,8 +202,10 @@ def main():
         movie_ms <= 10)
 
     frames = key_values(os.path.join(build, "bench", "song_frames_bench"))
-    row("drawing real song frames 1920x1080, x one full-frame copy: median / p90 / worst",
-        f"{frames['median_x']:.1f} / {frames['p90_x']:.1f} / {frames['worst_x']:.1f}x",
+    row("drawing real song frames 1920x1080, x one full-frame copy: median / p90 / worst "
+        "(scene starts apart)",
+        f"{frames['median_x']:.1f} / {frames['p90_x']:.1f} / {frames['worst_x']:.1f}x "
+        f"({frames['start_worst_x']:.1f}x)",
         "median <= 3x, worst <= 8x", frames["median_x"] <= 3 and frames["worst_x"] <= 8)
 
     row("CPU while a song plays on screen, 1280x800 / 1920x1080",

@@ -1,13 +1,23 @@
 // Drawing the frames of a real song at 1920×1080: the generated Merry Christmas movie, each of
 // its nine root frames (the eight scenes and the end picture) played for three seconds with
 // every clip in it animating, drawn frame after frame as the on-screen window does (one
-// renderer, only what changed redrawn). Each frame's time is reported as a multiple of one
-// full-frame copy (memcpy of the frame's bytes) timed in the same run; both are timed on the
-// thread's own CPU clock, and the fastest of three passes is kept for each frame, so that the
-// figure holds on a busy machine.
+// renderer, only the rectangles FrameChanges gives redrawn, into an opaque canvas like the
+// window's). Each frame's time is reported as a multiple of one full-frame copy: after each
+// frame its pixels are copied whole into a second buffer (the hand-off to the window system),
+// timed in the same conditions as the frame, and the median of those copies is the unit. Both
+// are timed on the thread's own CPU clock, and the fastest of three passes is kept for each
+// frame, so that the figure holds on a busy machine.
 //
-// Prints "name value" lines: frames, copy_us, redrawn_share (the share of the frame's pixels
-// redrawn, on average), median_x, p90_x, worst_x.
+// A copy repeated back to back between two buffers stays in the processor's cache and runs
+// several times faster than one made between frames; its fastest time is printed too
+// (copy_hot_us), but frames are not measured against it.
+//
+// The first two frames of each scene rasterize its pictures into the cache (the first draws
+// them as vectors, the second makes their images); they count in the median and p90, and the
+// worst of them is reported apart (start_worst_x) from the worst of the frames that follow.
+//
+// Prints "name value" lines: frames, copy_us, copy_hot_us, redrawn_share (the share of the
+// frame's pixels redrawn, on average), median_x, p90_x, worst_x, start_worst_x.
 #include <cairo.h>
 #include <time.h>
 
@@ -41,13 +51,14 @@ struct Clock {
 constexpr int kWidth = 1920, kHeight = 1080;
 constexpr int kFramesPerScene = 72;  // three seconds at 24 fps
 constexpr int kPasses = 3;
+constexpr int kStartFrames = 2;  // a scene's frames that fill the cache
 
 double micros(Clock::duration d) {
   return std::chrono::duration<double, std::micro>(d).count();
 }
 
-// The fastest of many copies of one frame's bytes.
-double copyMicros() {
+// The fastest of many copies of one frame's bytes back to back (cache-warm).
+double hotCopyMicros() {
   const std::size_t bytes = std::size_t(kWidth) * kHeight * 4;
   std::vector<unsigned char> a(bytes, 1), b(bytes, 2);
   double best = 1e30;
@@ -85,8 +96,11 @@ int main() {
     return 1;
   }
 
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
-  std::vector<double> best;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+  const std::size_t bytes = std::size_t(cairo_image_surface_get_stride(surface)) * kHeight;
+  std::vector<unsigned char> shown(bytes, 0);
+  std::vector<double> best, copies;
+  std::vector<bool> starting;
   double redrawn = 0;  // frames' worth of pixels redrawn in the first pass
   for (int pass = 0; pass < kPasses; ++pass) {
     Renderer renderer;  // a fresh cache each pass, as for a fresh showing of the song
@@ -115,19 +129,35 @@ int main() {
         }
         cairo_surface_flush(surface);
         const double us = micros(Clock::now() - t0);
-        if (pass == 0) best.push_back(us);
+        const auto c0 = Clock::now();
+        std::memcpy(shown.data(), cairo_image_surface_get_data(surface), bytes);
+        const double copy = micros(Clock::now() - c0);
+        if (pass == 0) {
+          best.push_back(us);
+          copies.push_back(copy);
+          starting.push_back(f < kStartFrames);
+        }
         best[n] = std::min(best[n], us);
+        copies[n] = std::min(copies[n], copy);
       }
     }
   }
   cairo_surface_destroy(surface);
 
-  const double copy = copyMicros();
+  if (shown[bytes / 2] == 7) std::puts("");  // keeps the copies from being optimised away
+
+  const double copy = percentile(copies, 0.5);
+  double worst = 0, startWorst = 0;
+  for (std::size_t i = 0; i < best.size(); ++i) {
+    (starting[i] ? startWorst : worst) = std::max(starting[i] ? startWorst : worst, best[i]);
+  }
   std::printf("frames %zu\n", best.size());
   std::printf("copy_us %.1f\n", copy);
+  std::printf("copy_hot_us %.1f\n", hotCopyMicros());
   std::printf("redrawn_share %.2f\n", redrawn / double(best.size()));
   std::printf("median_x %.2f\n", percentile(best, 0.5) / copy);
   std::printf("p90_x %.2f\n", percentile(best, 0.9) / copy);
-  std::printf("worst_x %.2f\n", *std::max_element(best.begin(), best.end()) / copy);
+  std::printf("worst_x %.2f\n", worst / copy);
+  std::printf("start_worst_x %.2f\n", startWorst / copy);
   return 0;
 }
