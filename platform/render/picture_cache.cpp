@@ -21,6 +21,13 @@ PictureCache::~PictureCache() {
 }
 
 bool PictureCache::draw(cairo_t* cr, const ShapeDataPtr& data, double alpha) {
+  Placement placed;
+  if (!place(cr, data, placed)) return false;
+  paint(cr, placed, alpha);
+  return true;
+}
+
+bool PictureCache::place(cairo_t* cr, const ShapeDataPtr& data, Placement& out) {
   if (!data || data->bounds.empty) return false;
   // Images are kept in device pixels; a target with its own device scale gets vectors.
   double deviceX = 1, deviceY = 1;
@@ -28,7 +35,7 @@ bool PictureCache::draw(cairo_t* cr, const ShapeDataPtr& data, double alpha) {
   if (deviceX != 1 || deviceY != 1) return false;
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
-  if (std::abs(m.xy) > 1e-9 || std::abs(m.yx) > 1e-9) return drawLoose(cr, data, m, alpha);
+  if (std::abs(m.xy) > 1e-9 || std::abs(m.yx) > 1e-9) return placeLoose(data, m, out);
   double qx = std::round(m.xx * kScaleSteps), qy = std::round(m.yy * kScaleSteps);
   double ox, oy;
   if (!std::isfinite(qx) || !std::isfinite(qy) || qx == 0 || qy == 0 || std::abs(qx) > 1e12 ||
@@ -48,11 +55,16 @@ bool PictureCache::draw(cairo_t* cr, const ShapeDataPtr& data, double alpha) {
   if (fresh) {
     entry.data = data;
     entry.lastUsed = frame_;
-    // A new scale in this frame and in the one before: scaling smoothly.
-    auto [at, first] = newScaleAt_.try_emplace(data.get(), frame_);
-    const bool smooth = !first && at->second == frame_ - 1;
-    at->second = frame_;
-    return smooth && drawLoose(cr, data, m, alpha);
+    // A new scale in this frame and in one of the two before: scaling smoothly (or held for a
+    // frame between moves). Copies of one picture at scales of their own count together, so
+    // that each of them, not only the first drawn, gets loose images.
+    NewScales& seen = newScaleAt_[data.get()];
+    if (seen.latest != frame_) {
+      seen.before = seen.latest;
+      seen.latest = frame_;
+    }
+    const bool smooth = seen.before >= frame_ - kMovingFrames;
+    return smooth && placeLoose(data, m, out);
   }
   if (!entry.image.image) {
     // Seen before, but only in this frame: not settled yet.
@@ -63,12 +75,11 @@ bool PictureCache::draw(cairo_t* cr, const ShapeDataPtr& data, double alpha) {
     }
   }
   entry.lastUsed = frame_;
-  paintImage(cr, entry.image, ox, oy, alpha);
+  out = Placement{&entry.image, false, ox, oy};
   return true;
 }
 
-bool PictureCache::drawLoose(cairo_t* cr, const ShapeDataPtr& data, const cairo_matrix_t& m,
-                             double alpha) {
+bool PictureCache::placeLoose(const ShapeDataPtr& data, const cairo_matrix_t& m, Placement& out) {
   // The transform as a turn (with any mirroring) times a scale along the picture's own axes;
   // a skewed one has no such form and is left to the vectors.
   const double sx = std::hypot(m.xx, m.yx), sy = std::hypot(m.xy, m.yy);
@@ -94,18 +105,27 @@ bool PictureCache::drawLoose(cairo_t* cr, const ShapeDataPtr& data, const cairo_
     drop(it);
     return false;
   }
+  out = Placement{&entry.image, true, 0, 0, qx, qy};
+  return true;
+}
 
+void PictureCache::paint(cairo_t* cr, const Placement& placed, double alpha) {
+  if (!placed.loose) {
+    paintImage(cr, *placed.image, placed.ox, placed.oy, alpha);
+    return;
+  }
+  const RasterImage& image = *placed.image;
   // From the image's pixels to the device: undo the rung's scale and the image's origin.
   cairo_save(cr);
-  cairo_scale(cr, 1 / qx, 1 / qy);
-  cairo_translate(cr, entry.image.left, entry.image.top);
-  cairo_set_source_surface(cr, entry.image.image, 0, 0);
+  cairo_scale(cr, 1 / placed.qx, 1 / placed.qy);
+  cairo_translate(cr, image.left, image.top);
+  cairo_set_source_surface(cr, image.image, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
   // The image's own border is clear, so the turned rectangle needs no smooth edge of its own
   // (which would cost a mask the size of the picture on every draw).
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(entry.image.image),
-                  cairo_image_surface_get_height(entry.image.image));
+  cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(image.image),
+                  cairo_image_surface_get_height(image.image));
   if (alpha < 1) {
     cairo_clip(cr);
     cairo_paint_with_alpha(cr, alpha);
@@ -113,6 +133,15 @@ bool PictureCache::drawLoose(cairo_t* cr, const ShapeDataPtr& data, const cairo_
     cairo_fill(cr);
   }
   cairo_restore(cr);
+}
+
+bool PictureCache::hides(const Placement& placed, const std::vector<PixelRect>& rects) {
+  if (placed.loose || !placed.image || rects.empty()) return false;
+  const PixelRect& o = placed.image->opaque;
+  const double l = placed.ox + placed.image->left + o.x, t = placed.oy + placed.image->top + o.y;
+  for (const PixelRect& r : rects) {
+    if (r.x < l || r.y < t || r.x + r.w > l + o.w || r.y + r.h > t + o.h) return false;
+  }
   return true;
 }
 
@@ -145,7 +174,8 @@ void PictureCache::endFrame() {
     if (frame_ - it->second.lastUsed > keep || it->second.data.expired()) drop(it);
     it = next;
   }
-  std::erase_if(newScaleAt_, [&](const auto& kv) { return frame_ - kv.second > 2; });
+  std::erase_if(newScaleAt_,
+                [&](const auto& kv) { return frame_ - kv.second.latest > kMovingFrames; });
 }
 
 }  // namespace hh

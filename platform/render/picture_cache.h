@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/display/shape.h"
 #include "platform/render/raster_image.h"
@@ -34,6 +35,20 @@ class PictureCache {
   // frame. Returns false when the caller has to draw the vectors: a skewed picture, one too
   // large for an image, or a plain scale seen for the first time (it may settle there).
   bool draw(cairo_t* cr, const ShapeDataPtr& data, double alpha);
+
+  // The two halves of draw: where the image to draw `data` from lies under the current
+  // transform (false: the caller draws the vectors, as draw says when), and painting it.
+  struct Placement {
+    const RasterImage* image = nullptr;
+    bool loose = false;
+    double ox = 0, oy = 0;  // exact: the picture's origin on the device
+    double qx = 1, qy = 1;  // loose: the scale the image was made at
+  };
+  bool place(cairo_t* cr, const ShapeDataPtr& data, Placement& out);
+  static void paint(cairo_t* cr, const Placement& placed, double alpha);
+  // Whether an exact image, placed so, is opaque over every one of `rects` (device pixels):
+  // painted there, it hides whatever lies under it.
+  static bool hides(const Placement& placed, const std::vector<PixelRect>& rects);
 
   // Ends a frame: images not drawn for a while are dropped.
   void endFrame();
@@ -61,14 +76,19 @@ class PictureCache {
   static constexpr double kScaleSteps = 4096;
   static constexpr double kRungsPerDoubling = 8;
 
-  bool drawLoose(cairo_t* cr, const ShapeDataPtr& data, const cairo_matrix_t& m, double alpha);
+  bool placeLoose(const ShapeDataPtr& data, const cairo_matrix_t& m, Placement& out);
   bool rasterize(const ShapeData& data, double sx, double sy, Entry& e);
   void drop(std::map<Key, Entry>::iterator it);
 
   std::map<Key, Entry> entries_;
-  // The frame in which each picture was last seen at a new plain scale: seen so in two frames
-  // running, it is scaling smoothly and gets a loose image.
-  std::map<const ShapeData*, std::int64_t> newScaleAt_;
+  // The frames in which each picture was last seen at a new plain scale (the latest, and the
+  // one before it): seen so in this frame and in one of the kMovingFrames before, it is scaling
+  // smoothly and gets a loose image.
+  struct NewScales {
+    std::int64_t latest = INT64_MIN / 2, before = INT64_MIN / 2;
+  };
+  static constexpr std::int64_t kMovingFrames = 2;
+  std::map<const ShapeData*, NewScales> newScaleAt_;
   std::int64_t frame_ = 0;
   std::size_t bytes_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 namespace hh {
 
@@ -36,7 +38,43 @@ bool rasterizeImage(const Rect& box, double sx, double sy, double maxPixels,
   out.left = int(left);
   out.top = int(top);
   out.bytes = std::size_t(cairo_image_surface_get_stride(image)) * std::size_t(h);
+  out.opaque = opaqueBand(image);
   return true;
+}
+
+PixelRect opaqueBand(cairo_surface_t* image) {
+  const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  if (!data || w <= 0 || h <= 0 || cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32) {
+    return {};
+  }
+  const auto row = [&](int y) {
+    return reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+  };
+  const auto opaque = [](std::uint32_t pixel) { return (pixel >> 24) == 0xff; };
+  // The columns: the opaque run through the middle of the middle row.
+  const std::uint32_t* middle = row(h / 2);
+  int left = w / 2, right = w / 2;
+  if (!opaque(middle[left])) return {};
+  while (left > 0 && opaque(middle[left - 1])) --left;
+  while (right < w && opaque(middle[right])) ++right;
+  // The rows: the longest run of rows opaque over those columns.
+  const auto opaqueRow = [&](int y) {
+    const std::uint32_t* r = row(y);
+    return std::all_of(r + left, r + right, opaque);
+  };
+  PixelRect best;
+  for (int y = 0; y < h;) {
+    if (!opaqueRow(y)) {
+      ++y;
+      continue;
+    }
+    const int top = y;
+    while (y < h && opaqueRow(y)) ++y;
+    if (y - top > best.h) best = PixelRect{left, top, right - left, y - top};
+  }
+  return best;
 }
 
 void paintImage(cairo_t* cr, const RasterImage& image, double ox, double oy, double alpha) {

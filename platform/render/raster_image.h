@@ -17,6 +17,9 @@ struct RasterImage {
   cairo_surface_t* image = nullptr;
   int left = 0, top = 0;  // the image's origin relative to the object's origin, device pixels
   std::size_t bytes = 0;
+  // A band of the image whose pixels are all opaque (in the image's pixels; empty: none), so
+  // that whatever lies under it on the device does not show through.
+  PixelRect opaque;
 };
 
 // Whole device pixels for a finite coordinate within a sane range.
@@ -27,6 +30,10 @@ bool wholePixel(double v, double& out);
 // have more than `maxPixels` pixels or cannot be made.
 bool rasterizeImage(const Rect& box, double sx, double sy, double maxPixels,
                     const std::function<void(cairo_t*)>& paint, RasterImage& out);
+
+// A band of `image` that is opaque: the columns of the opaque run through the middle of its
+// middle row, and the longest run of rows that is opaque over all of them (empty: none).
+PixelRect opaqueBand(cairo_surface_t* image);
 
 // Composites the image with the object's origin at device pixel (ox, oy).
 void paintImage(cairo_t* cr, const RasterImage& image, double ox, double oy, double alpha);

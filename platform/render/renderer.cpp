@@ -33,11 +33,11 @@ void Renderer::drawFrame(const Container& root, cairo_surface_t* surface, Rgba b
   cairo_t* cr = cairo_create(surface);
   for (const PixelRect& r : rects) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
   cairo_clip(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  setSourceColor(cr, background);
-  cairo_paint(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  // Cleared only once it is known what is drawn first (see drawPicture).
+  clearPending_ = true;
+  background_ = background;
   draw(root, cr);
+  clearIfPending(cr);
   cairo_destroy(cr);
   drawn_.clear();
 }
@@ -77,6 +77,16 @@ bool reachesAny(const DeviceBox& d, double reach, const std::vector<PixelRect>& 
 constexpr double kPartReach = 4;
 
 }  // namespace
+
+void Renderer::clearIfPending(cairo_t* cr) {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  setSourceColor(cr, background_);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
 
 bool Renderer::reachesDrawn(cairo_t* cr, const DisplayObject& o) const {
   if (drawn_.empty()) return true;
@@ -127,6 +137,7 @@ void Renderer::drawObject(const DisplayObject& o, cairo_t* cr) {
   cairo_save(cr);
   MaskResult mask;
   if (o.mask) {
+    clearIfPending(cr);  // the mask's clip or layer must not hold the clear
     mask = applyMask(cr, *o.mask, display_);
     if (mask.kind == MaskResult::empty) {
       cairo_restore(cr);
@@ -154,6 +165,7 @@ void Renderer::drawContent(const DisplayObject& o, cairo_t* cr, double alpha) {
     if (layer) {
       Rect bounds = c->localBounds();
       if (bounds.empty) return;  // nothing inside is visible
+      clearIfPending(cr);
       clipToBounds(cr, bounds);
       cairo_push_group(cr);
     }
@@ -171,18 +183,39 @@ void Renderer::drawContent(const DisplayObject& o, cairo_t* cr, double alpha) {
       drawPicture(cr, shape->data, alpha);
       return;
     }
+    clearIfPending(cr);  // the parts' clip must not hold the clear
     cairo_save(cr);
     if (clipToParts(cr, parts)) drawPicture(cr, shape->data, alpha);
     cairo_restore(cr);
   } else if (auto* rect = dynamic_cast<const FilledRect*>(&o)) {
+    clearIfPending(cr);
     drawFilledRect(cr, *rect, alpha);
   } else if (auto* text = dynamic_cast<const TextField*>(&o)) {
+    clearIfPending(cr);
     if (!cachePictures || !texts_.draw(cr, *text, alpha)) drawText(cr, *text, alpha);
   }
 }
 
 void Renderer::drawPicture(cairo_t* cr, const ShapeDataPtr& data, double alpha) {
-  if (!cachePictures || !pictures_.draw(cr, data, alpha)) drawShapeData(cr, *data, alpha);
+  PictureCache::Placement placed;
+  if (!cachePictures || !pictures_.place(cr, data, placed)) {
+    clearIfPending(cr);
+    drawShapeData(cr, *data, alpha);
+    return;
+  }
+  // The first thing drawn, on no layer and under no mask (those clear first): a picture opaque
+  // over everything being drawn leaves nothing of the background to see, and painting it as a
+  // copy gives the very pixels compositing it over the background would.
+  if (clearPending_ && alpha >= 1 && PictureCache::hides(placed, drawn_)) {
+    clearPending_ = false;
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    PictureCache::paint(cr, placed, alpha);
+    cairo_restore(cr);
+    return;
+  }
+  clearIfPending(cr);
+  PictureCache::paint(cr, placed, alpha);
 }
 
 void renderTo(const Container& root, cairo_surface_t* surface, Rgba background) {

@@ -30,6 +30,8 @@ class Renderer {
   // A whole frame: `surface` cleared to `background`, then the tree.
   void drawFrame(const Container& root, cairo_surface_t* surface, Rgba background);
   // The same, only inside `rects` (device pixels); the rest of `surface` is left as it is.
+  // The clear is left out where the first picture drawn is opaque over all of `rects` (a
+  // scene's backdrop): that picture is copied in instead of composited over the background.
   void drawFrame(const Container& root, cairo_surface_t* surface, Rgba background,
                  const std::vector<PixelRect>& rects);
 
@@ -43,11 +45,16 @@ class Renderer {
   // Narrows the clip to those of a picture's separate parts that reach the rectangles being
   // drawn, so that the empty space between them is not composited; false when none does.
   bool clipToParts(cairo_t* cr, const std::vector<Rect>& parts);
+  // Paints the background into the rectangles being drawn, if that is still to be done; called
+  // before anything else is drawn or the clip changes.
+  void clearIfPending(cairo_t* cr);
 
   // Objects serving as masks in this frame: they shape others and are not drawn themselves.
   std::unordered_set<const DisplayObject*> masks_;
   cairo_matrix_t display_{};
   std::vector<PixelRect> drawn_;  // the rectangles this frame draws into (empty: all)
+  bool clearPending_ = false;     // the background is still to be painted into drawn_
+  Rgba background_ = 0;
   PictureCache pictures_;
   TextCache texts_;
   ShapePartsCache parts_;

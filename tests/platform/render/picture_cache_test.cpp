@@ -177,6 +177,33 @@ TEST(PictureCache, SmoothlyScalingPicturesUseLooseImagesAndUnusedImagesAreDroppe
   EXPECT_EQ(cache.bytes(), 0u);
 }
 
+// Copies of one picture, each scaling in its own way in the same frames, all come from loose
+// images once they move (not only the copy drawn first); and a picture held for one frame
+// between moves goes on from loose images.
+TEST(PictureCache, CopiesScalingApartAndPicturesPausingBetweenMovesStayLoose) {
+  ShapeDataPtr data = art();
+  PictureCache cache;
+  Canvas c(60, 60);
+  for (int i = 0; i < 5; ++i) {
+    cairo_t* cr = cairo_create(c.surface());
+    for (int copy = 0; copy < 3; ++copy) {
+      const double s = 1 + 0.07 * i + 0.3 * copy;
+      cairo_matrix_t m = {s, 0, 0, 2 - 0.05 * i, 2.0 + 15 * copy, 2};
+      cairo_set_matrix(cr, &m);
+      EXPECT_EQ(cache.draw(cr, data, 1), i > 0) << "frame " << i << ", copy " << copy;
+    }
+    cairo_destroy(cr);
+    cache.endFrame();
+  }
+
+  PictureCache fresh;
+  const double scales[] = {1.1, 1.2, 1.3, 1.3, 1.4, 1.5};
+  for (int i = 0; i < 6; ++i) {
+    cairo_matrix_t m = {scales[i], 0, 0, scales[i], 2, 2};
+    EXPECT_EQ(drawFrame(fresh, c, data, m, 1), i > 0) << "held and moving on, frame " << i;
+  }
+}
+
 // Through the renderer: new art in a shape shows at once; cached frames under a mask, mirrored
 // and faded, look like vector frames.
 TEST(PictureCache, RendererFramesMatchVectorFrames) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -308,6 +309,70 @@ TEST(RendererShape, APictureOfSeparatePartsDrawsWhatItDrawsAsOnePart) {
       parts.renderer().drawFrame(partsRoot, parts.surface(), kWhite, rects);
       whole.renderer().drawFrame(wholeRoot, whole.surface(), kWhite, rects);
       EXPECT_TRUE(samePixels(parts, whole));
+    }
+  }
+}
+
+// A redrawn rectangle holds what a whole redraw gives there, whatever the surface held before,
+// in every frame (the first ones draw vectors, later ones cached images): the background is
+// left out only where the first picture hides it entirely.
+TEST(RendererBackground, RedrawnRectanglesShowTheBackgroundWhereverTheFirstPictureLetsItThrough) {
+  const auto backdrop = [](Rgba color, double side) {
+    Path p;
+    addSquare(p, 0, 0, side);
+    p.fill = Paint{Paint::solid, color};
+    return shapeOf({p});
+  };
+  struct Case {
+    const char* what;
+    std::function<DisplayPtr()> first;
+  };
+  const Case cases[] = {
+      {"opaque over the rectangles", [&] { return backdrop(kBlue, 40); }},
+      {"see-through", [&] { return backdrop(0x0000ff80, 40); }},
+      {"short of the rectangles", [&] { return backdrop(kBlue, 20); }},
+      {"faded",
+       [&] {
+         auto s = backdrop(kBlue, 40);
+         s->alpha = 0.5;
+         return s;
+       }},
+      {"masked",
+       [&] {
+         auto holder = std::make_shared<Container>();
+         holder->mask = rect(0, 0, 16, 40, kGreen);
+         holder->addChild(backdrop(kBlue, 40));
+         return holder;
+       }},
+      {"turned",
+       [&] {
+         auto s = backdrop(kBlue, 100);  // still over all of the frame
+         s->x = 10, s->y = -40, s->rotation = 20;
+         return s;
+       }},
+      {"a rectangle", [&] { return rect(0, 0, 40, 40, kBlue); }},
+  };
+  const std::vector<PixelRect> rects = {{2, 3, 20, 10}, {25, 5, 10, 20}};
+  for (const Case& k : cases) {
+    Container root;
+    root.addChild(k.first());
+    root.addChild(rect(6, 6, 5, 5, kRed));
+    Canvas whole(40, 30), redrawn(40, 30);
+    whole.render(root, kWhite);
+    for (int frame = 0; frame < 4; ++frame) {
+      cairo_t* cr = cairo_create(redrawn.surface());
+      cairo_set_source_rgb(cr, 1, 0, 1);  // what an earlier frame left
+      cairo_paint(cr);
+      cairo_destroy(cr);
+      redrawn.renderer().drawFrame(root, redrawn.surface(), kWhite, rects);
+      for (const PixelRect& r : rects) {
+        for (int y = r.y; y < r.y + r.h; ++y) {
+          for (int x = r.x; x < r.x + r.w; ++x) {
+            ASSERT_TRUE(colorNear(redrawn.at(x, y), whole.at(x, y), 2))
+                << k.what << ", frame " << frame << " at " << x << "," << y;
+          }
+        }
+      }
     }
   }
 }
