@@ -121,16 +121,13 @@ void PictureCache::paint(cairo_t* cr, const Placement& placed, double alpha) {
   cairo_translate(cr, image.left, image.top);
   cairo_set_source_surface(cr, image.image, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-  // The image's own border is clear, so the turned rectangle needs no smooth edge of its own
-  // (which would cost a mask the size of the picture on every draw).
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(image.image),
-                  cairo_image_surface_get_height(image.image));
+  // The image's own border is clear, so it is painted unbounded: outside the image nothing is
+  // drawn, and the turned rectangle needs no edge of its own (as a fill or a clip it would
+  // cost a mask the size of the picture on every draw).
   if (alpha < 1) {
-    cairo_clip(cr);
     cairo_paint_with_alpha(cr, alpha);
   } else {
-    cairo_fill(cr);
+    cairo_paint(cr);
   }
   cairo_restore(cr);
 }
