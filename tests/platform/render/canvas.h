@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -59,6 +60,20 @@ inline ::testing::AssertionResult colorNear(Rgba actual, Rgba expected, int tole
     }
   }
   return ::testing::AssertionSuccess();
+}
+
+// The largest difference of any channel of any pixel between two canvases of one size.
+inline int maxDifference(Canvas& a, Canvas& b) {
+  int worst = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      Rgba p = a.at(x, y), q = b.at(x, y);
+      for (int s = 0; s < 32; s += 8) {
+        worst = std::max(worst, std::abs(int((p >> s) & 0xff) - int((q >> s) & 0xff)));
+      }
+    }
+  }
+  return worst;
 }
 
 // `top` over `bottom` (both opaque) with opacity `alpha`.

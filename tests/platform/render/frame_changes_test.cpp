@@ -22,19 +22,6 @@ namespace {
 constexpr int kW = 64, kH = 48;
 constexpr int kClipRounding = 16;  // levels of 255
 
-int maxDifference(Canvas& a, Canvas& b) {
-  int worst = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      Rgba p = a.at(x, y), q = b.at(x, y);
-      for (int s = 0; s < 32; s += 8) {
-        worst = std::max(worst, std::abs(int((p >> s) & 0xff) - int((q >> s) & 0xff)));
-      }
-    }
-  }
-  return worst;
-}
-
 std::shared_ptr<Shape> blob(double x, double y, Rgba color) {
   Path p;
   addSquare(p, 0, 0, 8);

@@ -28,19 +28,6 @@ ShapeDataPtr art() {
   return d;
 }
 
-int maxDifference(Canvas& a, Canvas& b) {
-  int worst = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      Rgba p = a.at(x, y), q = b.at(x, y);
-      for (int s = 0; s < 32; s += 8) {
-        worst = std::max(worst, std::abs(int((p >> s) & 0xff) - int((q >> s) & 0xff)));
-      }
-    }
-  }
-  return worst;
-}
-
 // Draws one frame of `data` with `m` through the cache (or as vectors when it declines).
 bool drawFrame(PictureCache& cache, Canvas& canvas, const ShapeDataPtr& data,
                const cairo_matrix_t& m, double alpha) {

@@ -13,19 +13,6 @@ namespace {
 
 constexpr int kW = 240, kH = 80;
 
-int maxDifference(Canvas& a, Canvas& b) {
-  int worst = 0;
-  for (int y = 0; y < kH; ++y) {
-    for (int x = 0; x < kW; ++x) {
-      Rgba p = a.at(x, y), q = b.at(x, y);
-      for (int s = 0; s < 32; s += 8) {
-        worst = std::max(worst, std::abs(int((p >> s) & 0xff) - int((q >> s) & 0xff)));
-      }
-    }
-  }
-  return worst;
-}
-
 // Draws `field` on `canvas` over a plain background under `m`, from `cache` or as vectors.
 bool drawOn(Canvas& canvas, const TextField& field, const cairo_matrix_t& m, double alpha,
             TextCache* cache) {
