@@ -44,14 +44,8 @@ bool PictureCache::place(cairo_t* cr, const ShapeDataPtr& data, Placement& out) 
   }
 
   Key key{data.get(), std::int64_t(qx), std::int64_t(qy)};
-  auto [it, fresh] = entries_.try_emplace(key);
-  if (!fresh && it->second.data.lock() != data) {
-    // Another picture now lives at a dropped one's address.
-    drop(it);
-    it = entries_.try_emplace(key).first;
-    fresh = true;
-  }
-  Entry& entry = it->second;
+  bool fresh;
+  Entry& entry = find(key, data, fresh)->second;
   if (fresh) {
     entry.data = data;
     entry.lastUsed = frame_;
@@ -79,6 +73,19 @@ bool PictureCache::place(cairo_t* cr, const ShapeDataPtr& data, Placement& out) 
   return true;
 }
 
+std::map<PictureCache::Key, PictureCache::Entry>::iterator PictureCache::find(
+    const Key& key, const ShapeDataPtr& data, bool& fresh) {
+  auto [it, made] = entries_.try_emplace(key);
+  fresh = made;
+  if (!made && it->second.data.lock() != data) {
+    // Another picture now lives at a dropped one's address.
+    drop(it);
+    it = entries_.try_emplace(key).first;
+    fresh = true;
+  }
+  return it;
+}
+
 bool PictureCache::placeLoose(const ShapeDataPtr& data, const cairo_matrix_t& m, Placement& out) {
   // The transform as a turn (with any mirroring) times a scale along the picture's own axes;
   // a skewed one has no such form and is left to the vectors.
@@ -91,12 +98,8 @@ bool PictureCache::placeLoose(const ShapeDataPtr& data, const cairo_matrix_t& m,
   const double ry = std::ceil(std::log2(sy) * kRungsPerDoubling - 1e-9);
   if (std::abs(rx) > 400 || std::abs(ry) > 400) return false;
   Key key{data.get(), std::int64_t(rx), std::int64_t(ry), true};
-  auto [it, fresh] = entries_.try_emplace(key);
-  if (!fresh && it->second.data.lock() != data) {
-    drop(it);
-    it = entries_.try_emplace(key).first;
-    fresh = true;
-  }
+  bool fresh;
+  auto it = find(key, data, fresh);
   Entry& entry = it->second;
   entry.data = data;
   entry.lastUsed = frame_;

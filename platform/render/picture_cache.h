@@ -76,6 +76,9 @@ class PictureCache {
   static constexpr double kScaleSteps = 4096;
   static constexpr double kRungsPerDoubling = 8;
 
+  // The entry of `key` (`fresh`: made now), a dropped picture's entry at the same address
+  // dropped first.
+  std::map<Key, Entry>::iterator find(const Key& key, const ShapeDataPtr& data, bool& fresh);
   bool placeLoose(const ShapeDataPtr& data, const cairo_matrix_t& m, Placement& out);
   bool rasterize(const ShapeData& data, double sx, double sy, Entry& e);
   void drop(std::map<Key, Entry>::iterator it);
