@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "platform/display/shape.h"
+#include "platform/render/mask.h"
 
 namespace hh {
 namespace {
@@ -94,13 +95,6 @@ struct FrameChanges::Walk {
   int width, height;
   const DisplayObject* last = nullptr;
 
-  void collectMasks(const DisplayObject& o) {
-    if (o.mask) masks.insert(o.mask.get());
-    if (auto* c = const_cast<DisplayObject&>(o).asContainer()) {
-      for (const DisplayPtr& child : c->children()) collectMasks(*child);
-    }
-  }
-
   // As Renderer::drawObject decides what is drawn.
   void visit(const DisplayObject& o, const Matrix& parent, double parentAlpha,
              std::uint64_t maskLook) {
@@ -147,7 +141,7 @@ struct FrameChanges::Walk {
 std::vector<PixelRect> FrameChanges::next(const Container& root, int width, int height) {
   now_.clear();
   Walk walk{now_, {}, width, height};
-  walk.collectMasks(root);
+  collectMasks(root, walk.masks);
   const Matrix parent = root.parent() ? root.parent()->globalMatrix() : Matrix{};
   walk.visit(root, parent, 1, 0);
 

@@ -143,4 +143,11 @@ MaskResult applyMask(cairo_t* cr, const DisplayObject& mask, const cairo_matrix_
   return result;
 }
 
+void collectMasks(const DisplayObject& root, std::unordered_set<const DisplayObject*>& out) {
+  if (root.mask) out.insert(root.mask.get());
+  if (auto* c = const_cast<DisplayObject&>(root).asContainer()) {
+    for (const DisplayPtr& child : c->children()) collectMasks(*child, out);
+  }
+}
+
 }  // namespace hh

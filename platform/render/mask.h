@@ -3,6 +3,8 @@
 
 #include <cairo.h>
 
+#include <unordered_set>
+
 #include "platform/display/display_object.h"
 
 namespace hh {
@@ -21,5 +23,9 @@ struct MaskResult {
 // A single filled path or rectangle becomes an exact clip; anything else a coverage pattern,
 // with the drawing clipped to its bounds.
 MaskResult applyMask(cairo_t* cr, const DisplayObject& mask, const cairo_matrix_t& display);
+
+// Adds to `out` every object that masks another in the tree under `root`: those are drawn
+// only as masks, never in their own right.
+void collectMasks(const DisplayObject& root, std::unordered_set<const DisplayObject*>& out);
 
 }  // namespace hh

@@ -11,7 +11,7 @@ namespace hh {
 
 void Renderer::draw(const Container& root, cairo_t* cr) {
   masks_.clear();
-  collectMasks(root);
+  collectMasks(root, masks_);
   cairo_save(cr);
   cairo_get_matrix(cr, &display_);
   if (!root.parent() || applyTransform(cr, root.parent()->globalMatrix())) drawObject(root, cr);
@@ -119,13 +119,6 @@ bool Renderer::clipToParts(cairo_t* cr, const std::vector<Rect>& parts) {
   cairo_clip(cr);
   cairo_set_matrix(cr, &user);
   return true;
-}
-
-void Renderer::collectMasks(const DisplayObject& o) {
-  if (o.mask) masks_.insert(o.mask.get());
-  if (auto* c = const_cast<DisplayObject&>(o).asContainer()) {
-    for (auto& child : c->children()) collectMasks(*child);
-  }
 }
 
 void Renderer::drawObject(const DisplayObject& o, cairo_t* cr) {

@@ -38,7 +38,6 @@ class Renderer {
  private:
   void drawObject(const DisplayObject& o, cairo_t* cr);
   void drawContent(const DisplayObject& o, cairo_t* cr, double alpha);
-  void collectMasks(const DisplayObject& o);
   void drawPicture(cairo_t* cr, const ShapeDataPtr& data, double alpha);
   // Whether a leaf's content, under the current transform, reaches any rectangle being drawn.
   bool reachesDrawn(cairo_t* cr, const DisplayObject& o) const;
